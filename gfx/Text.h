@@ -1,0 +1,35 @@
+#pragma once
+// Japanese text through FreeType, with the face fontconfig finds
+// (IPAPGothic first, then any Japanese sans-serif). 96 dots per inch;
+// bold by emboldening the outline; glyphs cached.
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include "gfx/Surface.h"
+
+namespace mof {
+
+struct TextStyle {
+  int points = 9;
+  bool bold = false;
+  Rgb color{};
+};
+
+// No usable Japanese face. what() is one line for the player.
+struct FontMissing : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class TextRenderer {
+ public:
+  // Finds and opens the face; throws FontMissing.
+  static std::unique_ptr<TextRenderer> open();
+  virtual ~TextRenderer() = default;
+
+  // Paints the glyphs of utf8 with the top-left of the line box at (x, y);
+  // the background stays as it was. Marks the painted area changed.
+  virtual void draw(Surface& s, int x, int y, std::string_view utf8, const TextStyle& style) = 0;
+};
+
+}  // namespace mof

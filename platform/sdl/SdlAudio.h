@@ -1,0 +1,27 @@
+#pragma once
+// Sound on SDL2_mixer: one channel of effects (a new effect cuts off the
+// old) and the background music behind the six media commands. Without an
+// audio device, or with broken files, everything stays silent.
+#include <memory>
+
+#include "platform/Platform.h"
+
+namespace mof {
+
+class SdlAudio {
+ public:
+  // Opens the audio device if there is one (SDL's video may already be up).
+  SdlAudio();
+  ~SdlAudio();
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  EffectPlayer& effects();
+  MediaCommands& media();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mof

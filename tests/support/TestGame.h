@@ -1,0 +1,30 @@
+#pragma once
+// A whole game on the headless platform, for tests.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "gfx/Game.h"
+#include "gfx/Text.h"
+#include "platform/EventLoop.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace mof::test {
+
+struct TestGame {
+  TestGame();
+  HeadlessPlatform pf;
+  std::unique_ptr<TextRenderer> text;
+  Game g;
+  EventLoop loop;
+  App app;
+  std::vector<std::string> sounds;  // the sound log, one line per request
+
+  // Form_Load, then the intro up to the complete office screen.
+  void toOffice();
+  // The sound lines logged since `from`, without their times.
+  std::vector<std::string> soundsSince(size_t from) const;
+};
+
+}  // namespace mof::test
