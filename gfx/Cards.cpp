@@ -1,0 +1,49 @@
+#include "gfx/Panels.h"
+#include "gfx/Redraw.h"
+
+namespace mof {
+
+namespace {
+
+constexpr int kSlots = 6;
+constexpr int kCardX = 64, kCardY = 482, kCardStep = 110, kCardW = 90, kCardH = 30;
+constexpr Rect kCardRow{50, 480, 650, 40};
+constexpr Rect kCursorArea{60, 475, 650, 100};
+constexpr int kRings = 6;
+
+int cardX(int slot) { return kCardStep * slot + kCardX; }
+
+// The white cross of a card played today.
+void crossOut(Game& g, int slot) {
+  DrawSurface& base = g.Display[2];
+  const int x = cardX(slot);
+  drawLine(base.px, x + 2, kCardY + 2, x + 88, kCardY + 28, g.st.ColWhite, base.lineWidth);
+  drawLine(base.px, x + 88, kCardY + 2, x + 2, kCardY + 28, g.st.ColWhite, base.lineWidth);
+}
+
+}  // namespace
+
+void CardHyouji(Game& g) {
+  DrawSurface& base = g.Display[2];
+  for (int i = 0; i < kSlots; ++i) {
+    copyRect(base.px, cardX(i), kCardY, kCardW, kCardH, g.pic.MeiraiP[g.st.Card[i]], 0, 0);
+    base.lineWidth = 2;
+    if (g.st.CardUsed[i] == 1) crossOut(g, i);
+    base.lineWidth = 1;
+  }
+  restoreArea(g, kCardRow);
+  presentArea(g, kCardRow);
+}
+
+void KerHyouji(Game& g) {
+  DrawSurface& buffer = g.Display[1];
+  const int x = cardX(g.st.Cursor);
+  restoreArea(g, kCursorArea);
+  for (int r = 0; r < kRings; ++r) {
+    const Rgb ring{uint8_t(50 * r), uint8_t(30 * r), uint8_t(20 * r)};
+    drawBox(buffer.px, x - r, kCardY - r, x + kCardW + r, kCardY + kCardH + r, ring, buffer.lineWidth);
+  }
+  presentArea(g, kCursorArea);
+}
+
+}  // namespace mof

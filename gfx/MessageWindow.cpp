@@ -1,0 +1,29 @@
+#include "gfx/Panels.h"
+#include "gfx/Primitives.h"
+#include "gfx/Redraw.h"
+
+namespace mof {
+
+namespace {
+
+constexpr Rect kMessageWindow{56, 190, 176, 50};
+constexpr int kTextX = 65, kLine0Y = 200, kLine1Y = 215;
+constexpr int kFaceSize = 96;
+
+}  // namespace
+
+void PutFace(Game& g, int PA, int PX, int PY, int PB) {
+  copyRect(g.Display[PA].px, 32 * PX, 32 * PY, kFaceSize, kFaceSize, g.pic.FaceP[PB], 0, 0);
+}
+
+void MesHyouji(Game& g, int PA) {
+  const auto& lines = g.st.JMes[g.st.actor()][PA];
+  restoreArea(g, kMessageWindow);
+  MojiSyu(g, 1, 10, 0, g.st.ColBrown);
+  Locate(g, 1, kTextX, kLine0Y, lines[0]);
+  Locate(g, 1, kTextX, kLine1Y, lines[1]);
+  presentArea(g, kMessageWindow);
+  g.shownMessage = lines;
+}
+
+}  // namespace mof

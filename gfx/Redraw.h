@@ -1,0 +1,18 @@
+#pragma once
+// Rectangle moves between the Display surfaces, for the panels' redraws.
+#include "gfx/Game.h"
+
+namespace mof {
+
+constexpr Rgb kBlack{0, 0, 0};
+
+// Rectangle r of Display(PB) onto the same place of Display(PA).
+inline void copyArea(Game& g, int PA, int PB, Rect r) {
+  copyRect(g.Display[PA].px, r.x, r.y, r.w, r.h, g.Display[PB].px, r.x, r.y);
+}
+// Restore from the base layer onto the composition buffer.
+inline void restoreArea(Game& g, Rect r) { copyArea(g, 1, 2, r); }
+// Composition buffer onto the screen.
+inline void presentArea(Game& g, Rect r) { copyArea(g, 0, 1, r); }
+
+}  // namespace mof
