@@ -1,0 +1,94 @@
+#include <array>
+
+#include "gfx/Panels.h"
+#include "sim/JobSteps.h"
+#include "sim/Jobs.h"
+#include "sim/Sim.h"
+
+namespace mof {
+
+void EsaKau(Game& g) {
+  GameState& st = g.st;
+  int e = st.actor();
+  if (st.HP[e] <= 0) return;
+  for (int s = 1; s <= 20 * st.Multiplier; ++s) {
+    if (s % 2 == 0) Play(g, 3);
+    st.Esa += st.HoroiCount * 10;
+    st.Funds -= st.EsaSkill[e] * st.HoroiCount / 10;
+    Doram(g);
+    Ueito(g, 30);
+  }
+  tire(st, e, 10);
+  HPHyouji(g);
+}
+
+namespace {
+
+int headCount(const GameState& st) {
+  int total = 0;
+  for (int s = 0; s <= 4; ++s) total += st.StageCount[s];
+  return total;
+}
+
+// The empty egg slots among 1-100, lowest first.
+struct FreeEggSlots {
+  std::array<int, 100> slot{};
+  int count = 0;
+};
+
+FreeEggSlots freeEggSlots(const GameState& st) {
+  FreeEggSlots free;
+  for (int s = 1; s <= 100; ++s) {
+    if (st.TamagoWarmth[s] == 0) free.slot[free.count++] = s;
+  }
+  return free;
+}
+
+}  // namespace
+
+void TamagoKau(Game& g) {
+  GameState& st = g.st;
+  int e = st.actor();
+  if (st.HP[e] <= 0) return;
+  int total = headCount(st);
+  FreeEggSlots free = freeEggSlots(st);
+  int before = st.StageCount[0];
+  for (int b = 1; b <= st.Multiplier * st.HoroiCount; ++b) {
+    Play(g, 5);
+    ++st.StageCount[0];
+    ++total;
+    st.Funds -= st.TamagoSkill[e];
+    Doram(g);
+    StByouga(g, 0);
+    Ueito(g, 100);
+    // The farm is full, or no egg slot is left for this egg: it goes back.
+    if (total > 199 || b > free.count) {
+      --st.StageCount[0];
+      st.Funds += st.TamagoSkill[e];
+      Play(g, 6);
+      Ueito(g, 300);
+      break;
+    }
+  }
+  int bought = st.StageCount[0] - before;
+  for (int i = 0; i < bought; ++i) st.TamagoWarmth[free.slot[i]] = 1;
+  tire(st, e, 10);
+  HPHyouji(g);
+}
+
+void HoroiKau(Game& g) {
+  GameState& st = g.st;
+  if (st.HoroiCount == 18) st.Multiplier = 1;  // the count stops at 20
+  int e = st.actor();
+  if (st.HP[e] <= 0) return;
+  for (int s = 1; s <= 50 * st.Multiplier; ++s) {
+    if (s % 3 == 0) Play(g, 3);
+    st.Funds -= 100;
+    Ueito(g, 20);
+    Doram(g);
+  }
+  st.HoroiCount += 2 * st.Multiplier;
+  tire(st, e, 10);
+}
+
+}  // namespace mof

@@ -1,0 +1,44 @@
+#include <algorithm>
+
+#include "gfx/Panels.h"
+#include "gfx/Primitives.h"
+#include "sim/JobSteps.h"
+#include "sim/Jobs.h"
+#include "sim/Sim.h"
+
+namespace mof {
+
+namespace {
+
+int salePrice(int skill, int level) { return std::clamp(skill * level / 10, 50, 999); }
+
+void showPrice(Game& g, int price) {
+  fillBox(g.Display[0].px, 290, 206, 318, 222, Rgb{0, 0, 0});
+  Locate(g, 0, 288, 208, long(price));
+}
+
+}  // namespace
+
+void Uru(Game& g) {
+  GameState& st = g.st;
+  int e = st.actor();
+  if (st.HP[e] <= 0) return;
+  MojiSyu(g, 0, 10, 1, st.ColWhite);
+  for (int s = 1; s <= 199; ++s) {
+    if (st.YoroiTraining[s] == 0) continue;
+    Play(g, 13);
+    int price = salePrice(st.UruSkill[e], st.YoroiTraining[s]);
+    st.Funds += price;
+    st.Score += price / 10;
+    showPrice(g, price);
+    Doram(g);
+    --st.StageCount[4];
+    StByouga(g, 4);
+    st.YoroiTraining[s] = 0;
+    Ueito(g, 150);
+  }
+  tire(st, e, 10);
+  HPHyouji(g);
+}
+
+}  // namespace mof
