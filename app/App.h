@@ -29,6 +29,7 @@ class App : public Handlers {
   void moveCursor(int step);
   void playCard();
   void nextClosingLine();
+  void revealLogo();
   void endProgram();
 
   Game& g_;

@@ -3,6 +3,7 @@
 // copies (plain, AND, OR), lines, boxes and circles. Pixels are kept as
 // 0x00RRGGBB words; everything outside a surface is ignored.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,13 +51,13 @@ class Surface {
   int height() const { return h_; }
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
 
-  uint32_t pixel(int x, int y) const { return px_[size_t(y) * w_ + x]; }
+  uint32_t pixel(int x, int y) const { return px_[std::size_t(y) * w_ + x]; }
   Rgb rgb(int x, int y) const { return Rgb::fromPacked(pixel(x, y)); }
   void setPixel(int x, int y, uint32_t p) {
-    if (contains(x, y)) px_[size_t(y) * w_ + x] = p;
+    if (contains(x, y)) px_[std::size_t(y) * w_ + x] = p;
   }
-  uint32_t* row(int y) { return &px_[size_t(y) * w_]; }
-  const uint32_t* row(int y) const { return &px_[size_t(y) * w_]; }
+  uint32_t* row(int y) { return &px_[std::size_t(y) * w_]; }
+  const uint32_t* row(int y) const { return &px_[std::size_t(y) * w_]; }
 
   // Change tracking, used for the visible surface only.
   void trackChanges() { tracked_ = true; }

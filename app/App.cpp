@@ -1,0 +1,167 @@
+#include "app/App.h"
+
+#include "gfx/Field.h"
+#include "gfx/Panels.h"
+#include "gfx/Pictures.h"
+#include "sim/Estimate.h"
+#include "sim/Jobs.h"
+#include "sim/Sim.h"
+#include "sim/Turns.h"
+#include "state/HenSyoki.h"
+
+namespace mof {
+
+void App::Form_Load() {
+  for (DrawSurface& d : g_.Display) fillBox(d.px, 0, 0, kScreenW - 1, kScreenH - 1, Rgb{0, 0, 0});
+  HenSyoki(g_.st, g_.rng, g_.pf.programFolder(), [this] {
+    MakeFaceWaku(g_);
+    MakeKeikakuWaku(g_);
+  });
+  // Keys do nothing until the office screen is complete.
+  g_.st.Mode = ModeIntro;
+  loop_.setTimer(1, 1);
+}
+
+void App::onTimer(int index) {
+  switch (index) {
+    case 1:
+      Timer1_Timer();
+      break;
+    case 2:
+      Timer2_Timer(g_);
+      break;
+    case 3:
+      Timer3_Timer(g_);
+      break;
+    case 4:
+      Timer4_Timer();
+      break;
+  }
+}
+
+void App::Timer1_Timer() {
+  if (g_.st.IntroStep == 0) {
+    introStage1();
+  } else if (g_.st.IntroStep == 1) {
+    introStage2();
+  }
+}
+
+void App::introStage1() {
+  g_.st.Mode = ModeIntro;
+  Surface& screen = g_.Display[0].px;
+  fillBox(screen, 0, 0, kScreenW, kScreenH, Rgb{0, 0, 0});
+  copyRect(screen, 224, 182, 320, 96, g_.pic.KanbanP, 0, 0);
+  Ueito(g_, 200);
+  Play(g_, 2);
+  for (int h = 4; h <= 64; h += 10) {
+    copyRect(screen, 352, 374 - h, 64, h, g_.pic.RogoP, 0, 0);
+    Ueito(g_, 30);
+  }
+  loop_.setTimer(1, 2000);
+  g_.st.IntroStep = 1;
+}
+
+void App::introStage2() {
+  SyokiGamen(g_);
+  g_.st.Mode = ModePlaying;
+  loop_.setTimer(1, 0);
+  loop_.setTimer(2, 600);
+  loop_.setTimer(3, 200);
+  loop_.setTimer(4, 3000);
+  OpenM(g_.st, g_.pf, 1);
+  PlayM(g_.pf, 0);
+}
+
+void App::Timer4_Timer() { Mjyoutai(g_.pf); }
+
+void App::onInput(const InputEvent& ev) {
+  if (ev.kind == InputEvent::Kind::Click) {
+    Display_Click();
+  } else {
+    Display_KeyDown(ev.key);
+  }
+}
+
+void App::Display_KeyDown(int KeyCode) {
+  switch (g_.st.Mode) {
+    case ModePlaying:
+      if (KeyCode == KeyLeft) moveCursor(-1);
+      if (KeyCode == KeyRight) moveCursor(+1);
+      if (KeyCode == KeyDown) playCard();
+      if (KeyCode == KeyEsc) Display_Click();
+      break;
+    case ModeGameOver:
+      StopAllEffects(g_.pf);
+      endProgram();
+      break;
+    case ModeEnding:
+      if (KeyCode == KeyDown) nextClosingLine();
+      break;
+    default:
+      break;
+  }
+}
+
+void App::Display_Click() {
+  StopAllEffects(g_.pf);
+  PlayM(g_.pf, 1);
+  CloseM(g_.pf);
+  endProgram();
+}
+
+void App::endProgram() { g_.pf.requestEnd(); }
+
+void App::moveCursor(int step) {
+  GameState& st = g_.st;
+  int target = st.Cursor + step;
+  if (target < 0 || target > 5) return;
+  Play(g_, 1);
+  st.Cursor = Byte(target);
+  KerHyouji(g_);
+  Mitumori(g_, st.CardUsed[st.Cursor] != 0 ? 9 : st.Card[st.Cursor]);
+}
+
+void App::playCard() {
+  GameState& st = g_.st;
+  if (st.CardUsed[st.Cursor] != 0) return;
+  Kettei(g_);
+  st.CardUsed[st.Cursor] = 1;
+  if (st.HP[st.actor()] <= 0) {
+    Play(g_, 6);
+    MesHyouji(g_, 13);
+  } else {
+    Play(g_, 2);
+  }
+  NextJ(g_);
+  StHyouji(g_);
+  KaisyaStHyouji(g_);
+  CardHyouji(g_);
+  KerHyouji(g_);
+}
+
+void App::nextClosingLine() {
+  GameState& st = g_.st;
+  Play(g_, 1);
+  if (st.EndStep == 10) revealLogo();
+  MesHyouji(g_, st.EndStep);
+  st.EndStep = Byte(st.EndStep + 1);
+  if (st.EndStep == 15) {
+    Ueito(g_, 1000);
+    StopAllEffects(g_.pf);
+    endProgram();
+  }
+}
+
+void App::revealLogo() {
+  Surface& buffer = g_.Display[1].px;
+  fillBox(buffer, 64, 320, 160, 416, Rgb{0, 0, 0});
+  copyRect(buffer, 80, 336, 64, 64, g_.pic.RogoP, 0, 0);
+  for (int i = 96; i >= 0; i -= 4) {
+    copyRect(g_.Display[0].px, 64, 320 + i, 96, 96 - i, buffer, 64, 320);
+    Ueito(g_, 50);
+  }
+  Play(g_, 1);
+}
+
+}  // namespace mof

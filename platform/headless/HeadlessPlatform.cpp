@@ -1,0 +1,91 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include "gfx/Surface.h"
+
+namespace mof {
+
+void HeadlessPlatform::waitPast(uint32_t start, uint32_t ms) {
+  present();
+  if (uint32_t(clock_ - start) <= ms) clock_ = start + ms + 1;
+}
+
+void HeadlessPlatform::startScript(uint32_t gapMs) {
+  scriptStarted_ = true;
+  gap_ = gapMs;
+  awaitingIdle_ = true;
+  applyPins();
+}
+
+void HeadlessPlatform::applyPins() {
+  while (!script_.empty() && !script_.front().input) {
+    if (script_.front().pinRandom && onPinRandom) onPinRandom(*script_.front().pinRandom);
+    script_.pop_front();
+  }
+}
+
+std::optional<InputEvent> HeadlessPlatform::nextInput(std::optional<uint32_t> deadline) {
+  present();
+  if (scriptStarted_ && awaitingIdle_) {
+    awaitingIdle_ = false;
+    if (!script_.empty()) nextInputAt_ = clock_ + gap_;
+  }
+  bool inputDue = nextInputAt_ && (!deadline || int32_t(*deadline - *nextInputAt_) >= 0);
+  if (!inputDue) {
+    if (deadline && int32_t(*deadline - clock_) > 0) clock_ = *deadline;
+    return std::nullopt;
+  }
+  if (int32_t(*nextInputAt_ - clock_) > 0) clock_ = *nextInputAt_;
+  nextInputAt_.reset();
+  InputEvent ev = *script_.front().input;
+  script_.pop_front();
+  applyPins();
+  awaitingIdle_ = true;
+  return ev;
+}
+
+void HeadlessPlatform::present() {
+  if (!screen_) return;
+  screen_->changes().take([this](Rect r) {
+    presentedPixels_ += uint64_t(r.w) * r.h;
+    ++presents_;
+  });
+}
+
+void HeadlessPlatform::logSound(const std::string& what) {
+  if (onSoundLine) onSoundLine(std::to_string(clock_) + " " + what);
+}
+
+void HeadlessPlatform::Effects::play(const std::string& path) {
+  if (path.empty()) {
+    owner->logSound("se stop");
+    return;
+  }
+  // ".../se/se7" -> 7
+  size_t name = path.rfind("se");
+  owner->logSound("se " + path.substr(name + 2));
+}
+
+void HeadlessPlatform::Media::send(std::string_view command, std::string* reply) {
+  owner->logSound("mci " + std::string(command));
+  uint32_t now = owner->clock_;
+  if (command.starts_with("open ")) {
+    open = true;
+    playing = false;
+  } else if (!open) {
+    if (reply) reply->clear();  // no such device
+  } else if (command == "play bgm") {
+    if (!playing) playStart = now;
+    playing = true;
+  } else if (command == "stop bgm") {
+    playing = false;
+  } else if (command == "seek bgm to start") {
+    playing = false;
+  } else if (command == "close bgm") {
+    open = playing = false;
+  } else if (command == "status bgm mode" && reply) {
+    bool sounding = playing && uint32_t(now - playStart) < length;
+    *reply = sounding ? "playing" : "stopped";
+  }
+}
+
+}  // namespace mof

@@ -1,0 +1,79 @@
+#include "state/HenSyoki.h"
+
+#include "state/Messages.h"
+
+namespace mof {
+
+namespace {
+
+struct RosterRow {
+  const char* name;
+  Integer esa, tamago, uru, atatame, touban, kitae, hp;
+};
+
+constexpr RosterRow kRoster[6] = {
+    {"パウ", 60, 150, 80, 10, 10, 10, 200},  {"クシュリ", 20, 80, 150, 15, 15, 15, 50},
+    {"ショピン", 30, 100, 120, 3, 3, 3, 80}, {"ミーサ", 40, 150, 100, 6, 6, 6, 120},
+    {"マリ", 40, 150, 100, 6, 6, 6, 120},    {"ケンタ", 60, 200, 50, 3, 3, 3, 150},
+};
+
+}  // namespace
+
+void Jnouryoku(GameState& st) {
+  for (int e = 0; e < 6; ++e) st.JName[e] = kRoster[e].name;
+  st.JName[kPresident] = "社長";
+  st.HP[kPresident] = 500;
+  for (int e = 0; e < 6; ++e) {
+    const RosterRow& r = kRoster[e];
+    st.EsaSkill[e] = r.esa;
+    st.TamagoSkill[e] = r.tamago;
+    st.UruSkill[e] = r.uru;
+    st.AtatameSkill[e] = r.atatame;
+    st.ToubanSkill[e] = r.touban;
+    st.KitaeSkill[e] = r.kitae;
+    st.HP[e] = r.hp;
+  }
+  for (int e = 0; e < 6; ++e) st.HPMax[e] = st.HP[e];
+}
+
+void HenSyoki(GameState& st, Random& rng, const std::string& appPath,
+              const std::function<void()>& framePictures) {
+  if (!rng.seeded()) rng.seedFromClock();
+  st.AppPath = appPath;
+  if (st.AppPath.empty() || st.AppPath.back() != '/') st.AppPath += '/';
+  st.ColPeach = {255, 184, 143};
+  st.ColWhite = {255, 255, 255};
+  st.ColCream = {255, 240, 191};
+  st.ColBrown = {90, 50, 30};
+  if (framePictures) framePictures();
+  st.BarColor = {st.ColCream, st.ColCream, Rgb{0, 0, 0}};
+  st.BarDir = {-1, 1, 0};
+  st.Day = 1;
+  st.HerdPhase = 1;
+  st.HoroiPhase = 1;
+  st.AnimFrame[0] = 0;
+  st.AnimFrame[2] = 1;
+  st.ChipNo = {30, 18, 24, 20, 22, 32};
+  for (int h = 1; h <= 20; ++h) st.HoroiX[h] = 240;
+  st.HoroiSpeed[1] = 1;
+  for (int h = 2; h <= 20; ++h) st.HoroiSpeed[h] = Byte(rng.draw(4) + 1);
+  for (int c = 0; c <= 5; ++c) st.CardUsed[c] = 0;
+  for (int s = 0; s <= 4; ++s) st.StageCount[s] = 10;
+  for (int s = 1; s <= 10; ++s) {
+    st.TamagoWarmth[s] = 1;
+    st.Growth[s] = 71;
+    st.Growth[s + 10] = 161;
+    st.Growth[s + 20] = 1;
+    st.YoroiTraining[s] = 1;
+  }
+  st.HoroiCount = 2;
+  st.Funds = 3000;
+  st.Esa = 10000;
+  st.Score = 0;
+  const Byte day1[6] = {1, 2, 0, 5, 7, 6};
+  for (int c = 0; c < 6; ++c) st.Card[c] = day1[c];
+  Jnouryoku(st);
+  JmesTouroku(st);
+}
+
+}  // namespace mof

@@ -1,0 +1,117 @@
+#include "tools/headless/Options.h"
+
+#include <cctype>
+#include <charconv>
+#include <string_view>
+
+namespace mof {
+
+namespace {
+
+template <class T>
+T parseWhole(std::string_view text, std::string_view what) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+    throw BadArgument(std::string(what) + " needs a whole number, not '" + std::string(text) + "'");
+  return value;
+}
+
+double parseRandom(std::string_view text) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || !(value >= 0 && value < 1))
+    throw BadArgument("a random value must be a number with 0 <= R < 1, not '" + std::string(text) + "'");
+  return value;
+}
+
+std::optional<InputEvent> inputOf(char letter) {
+  switch (letter) {
+    case 'L':
+      return InputEvent{InputEvent::Kind::Key, KeyLeft};
+    case 'R':
+      return InputEvent{InputEvent::Kind::Key, KeyRight};
+    case 'U':
+      return InputEvent{InputEvent::Kind::Key, KeyUp};
+    case 'D':
+      return InputEvent{InputEvent::Kind::Key, KeyDown};
+    case 'E':
+      return InputEvent{InputEvent::Kind::Key, KeyEsc};
+    case 'X':
+      return InputEvent{InputEvent::Kind::Key, KeySpace};
+    case 'C':
+      return InputEvent{InputEvent::Kind::Click, 0};
+    default:
+      return std::nullopt;
+  }
+}
+
+constexpr uint32_t kMaxRepeat = 1000000;
+
+}  // namespace
+
+std::vector<ScriptStep> parseKeyScript(const std::string& script) {
+  std::vector<ScriptStep> steps;
+  size_t i = 0;
+  while (i < script.size()) {
+    char c = script[i];
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+    } else if (c == '=') {
+      size_t end = ++i;
+      while (end < script.size() && !std::isspace(static_cast<unsigned char>(script[end])) &&
+             !std::isalpha(static_cast<unsigned char>(script[end])))
+        ++end;
+      steps.push_back({std::nullopt, parseRandom(std::string_view(script).substr(i, end - i))});
+      i = end;
+    } else {
+      size_t end = i;
+      while (end < script.size() && std::isdigit(static_cast<unsigned char>(script[end]))) ++end;
+      uint32_t count = 1;
+      if (end > i) {
+        count = parseWhole<uint32_t>(std::string_view(script).substr(i, end - i), "a repeat count");
+        if (count > kMaxRepeat) throw BadArgument("a repeat count may be at most 1000000");
+      }
+      if (end >= script.size()) throw BadArgument("the key script ends with a count and no key");
+      std::optional<InputEvent> ev = inputOf(script[end]);
+      if (!ev)
+        throw BadArgument(std::string("unknown key '") + script[end] +
+                          "' in the key script (use L R U D E X C)");
+      steps.insert(steps.end(), count, ScriptStep{ev, std::nullopt});
+      i = end + 1;
+    }
+  }
+  return steps;
+}
+
+RunnerOptions parseRunnerOptions(int argc, char** argv) {
+  RunnerOptions o;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view flag = argv[i];
+    auto value = [&]() -> std::string_view {
+      if (i + 1 >= argc) throw BadArgument(std::string(flag) + " needs a value");
+      return argv[++i];
+    };
+    if (flag == "--seed") {
+      o.seed = parseWhole<uint64_t>(value(), "--seed");
+    } else if (flag == "--random") {
+      o.random = parseRandom(value());
+    } else if (flag == "--keys") {
+      o.steps = parseKeyScript(std::string(value()));
+    } else if (flag == "--gap") {
+      o.gap = parseWhole<uint32_t>(value(), "--gap");
+    } else if (flag == "--trace") {
+      o.trace = std::string(value());
+    } else if (flag == "--shot") {
+      o.shot = std::string(value());
+    } else if (flag == "--sound-log") {
+      o.soundLog = std::string(value());
+    } else {
+      throw BadArgument("unknown option '" + std::string(flag) + "'");
+    }
+  }
+  if (o.seed && o.random) throw BadArgument("--seed and --random exclude each other");
+  return o;
+}
+
+}  // namespace mof

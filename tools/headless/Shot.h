@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdio>
+
+#include "gfx/Surface.h"
+
+namespace mof {
+
+// Writes s as an 8-bit RGB PNG; false on failure.
+bool writePng(std::FILE* out, const Surface& s);
+
+}  // namespace mof
