@@ -23,8 +23,8 @@ enum Mode : Byte { ModePlaying = 0, ModeGameOver = 1, ModeEnding = 2, ModeIntro 
 struct GameState {
   // Employee roster, 0-5 employees, 6 the president.
   std::array<std::string, 7> JName{};
-  std::array<Integer, 7> EsaSkill{}, TamagoSkill{}, UruSkill{}, AtatameSkill{}, ToubanSkill{},
-      KitaeSkill{}, HP{}, HPMax{};
+  std::array<Integer, 7> EsaSkill{}, TamagoSkill{}, UruSkill{}, AtatameSkill{}, ToubanSkill{}, KitaeSkill{},
+      HP{}, HPMax{};
 
   // What everybody says: employee x situation x line.
   std::array<std::array<std::array<std::string, 2>, 16>, 7> JMes{};
