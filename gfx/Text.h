@@ -23,8 +23,10 @@ struct FontMissing : std::runtime_error {
 
 class TextRenderer {
  public:
-  // Finds and opens the face; throws FontMissing.
-  static std::unique_ptr<TextRenderer> open();
+  // Finds and opens the face; throws FontMissing. The game always caches
+  // glyphs; switching the cache off is for measuring it.
+  enum class Caching { On, Off };
+  static std::unique_ptr<TextRenderer> open(Caching caching = Caching::On);
   virtual ~TextRenderer() = default;
 
   // Paints the glyphs of utf8 with the top-left of the line box at (x, y);
