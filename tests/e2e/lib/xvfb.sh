@@ -1,0 +1,40 @@
+# Shared by the real-window checks: a private X screen and clean-up.
+# Usage: source tests/e2e/lib/xvfb.sh; start_xvfb; ... ; (cleanup runs on exit)
+
+MOF_PIDS=()
+MOF_TMP=$(mktemp -d)
+
+mof_cleanup() {
+  local pid
+  for pid in "${MOF_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  rm -rf "$MOF_TMP"
+}
+trap mof_cleanup EXIT
+
+# Starts Xvfb (1024x768x24) on a free display number and exports DISPLAY.
+start_xvfb() {
+  local fd_file="$MOF_TMP/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" 2>"$MOF_TMP/xvfb.log" &
+  MOF_PIDS+=($!)
+  local i
+  for i in $(seq 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.05
+  done
+  [ -s "$fd_file" ] || { echo "Xvfb did not start"; cat "$MOF_TMP/xvfb.log"; return 1; }
+  export DISPLAY=":$(head -n1 "$fd_file")"
+}
+
+# Waits until the process PID has a visible window; prints its id.
+wait_for_window() {
+  local i id
+  for i in $(seq 250); do
+    id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.02
+  done
+  return 1
+}
+
+# Screenshot of the whole X screen as PNG.
+screenshot() { xwd -root -silent | /usr/bin/convert xwd:- "png:$1"; }
