@@ -1,49 +1,22 @@
+#include <array>
+
 #include "gfx/Panels.h"
-#include "sim/JobKinds.h"
 #include "sim/Jobs.h"
 
 namespace mof {
 
+namespace {
+
+// The job of each card value, in card order.
+constexpr std::array<void (*)(Game&), 11> kJobs{EsaKau,     TamagoKau, Kitaeru,  Uru,      Oyasumi, Atatameru,
+                                                Keikakusyo, Touban,    HoroiKau, Kyuuryou, Bonus};
+
+}  // namespace
+
 void Kettei(Game& g) {
-  int kind = g.st.Card[g.st.Cursor];
-  MesHyouji(g, kind + 2);
-  switch (kind) {
-    case BuyFeed:
-      EsaKau(g);
-      break;
-    case BuyEggs:
-      TamagoKau(g);
-      break;
-    case Train:
-      Kitaeru(g);
-      break;
-    case Sell:
-      Uru(g);
-      break;
-    case Rest:
-      Oyasumi(g);
-      break;
-    case Incubate:
-      Atatameru(g);
-      break;
-    case WritePlan:
-      Keikakusyo(g);
-      break;
-    case FeedingDuty:
-      Touban(g);
-      break;
-    case BuyHoroi:
-      HoroiKau(g);
-      break;
-    case Salary:
-      Kyuuryou(g);
-      break;
-    case BonusPay:
-      Bonus(g);
-      break;
-    default:
-      break;  // not a job
-  }
+  size_t kind = g.st.Card[g.st.Cursor];
+  MesHyouji(g, int(kind) + 2);
+  if (kind < kJobs.size()) kJobs[kind](g);
 }
 
 }  // namespace mof
