@@ -3,6 +3,8 @@
 // old) and the background music behind the six media commands. Without an
 // audio device, or with broken files, everything stays silent.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -12,6 +14,8 @@ class SdlAudio {
  public:
   // Opens the audio device if there is one (SDL's video may already be up).
   SdlAudio();
+  // The same, with the General MIDI soundfonts to try, in order.
+  explicit SdlAudio(const std::vector<std::string>& soundFonts);
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;

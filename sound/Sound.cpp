@@ -1,0 +1,65 @@
+#include "sound/Sound.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace mof {
+namespace {
+
+// Effect names by number; 0, 14 and 15 are never asked for.
+constexpr std::array<std::string_view, 16> kEffectNames = {"",     "se1",  "se2", "se3", "se4",  "se5",
+                                                           "se6",  "se7",  "se8", "se9", "se10", "se11",
+                                                           "se12", "se13", "",    ""};
+
+// Music files by number; only 1 is ever opened.
+constexpr std::array<std::string_view, 11> kMusicFiles = {"", "bg/bg1.mid"};
+
+template <size_t N>
+bool inTable(const std::array<std::string_view, N>&, int PA) {
+  return PA >= 0 && static_cast<size_t>(PA) < N;
+}
+
+void send(Platform& pf, const std::string& command) { pf.media().send(command, nullptr); }
+
+}  // namespace
+
+void Play(const GameState& st, Platform& pf, int PA) {
+  if (!inTable(kEffectNames, PA)) return;
+  pf.effects().play(st.AppPath + "se/" + std::string(kEffectNames[PA]));
+}
+
+void StopAllEffects(Platform& pf) { pf.effects().play(""); }
+
+// The path goes in double quotes, whole, so a folder with blanks still opens.
+void OpenM(const GameState& st, Platform& pf, int PA) {
+  if (!inTable(kMusicFiles, PA)) return;
+  send(pf, "open \"" + st.AppPath + std::string(kMusicFiles[PA]) + "\" alias bgm");
+}
+
+void PlayM(Platform& pf, int PA) {
+  switch (PA) {
+    case 0:
+      return send(pf, "play bgm");
+    case 1:
+      return send(pf, "stop bgm");
+    case 2:
+      return send(pf, "seek bgm to start");
+    default:
+      return;
+  }
+}
+
+void CloseM(Platform& pf) { send(pf, "close bgm"); }
+
+// Every 3 s: a piece that has stopped starts again from its beginning.
+void Mjyoutai(Platform& pf) {
+  std::string reply;
+  pf.media().send("status bgm mode", &reply);
+  if (reply == "stopped") {
+    PlayM(pf, 2);
+    PlayM(pf, 0);
+  }
+}
+
+}  // namespace mof
