@@ -1,5 +1,7 @@
 #include "gfx/Primitives.h"
 
+#include <charconv>
+#include <iterator>
 #include <string>
 
 namespace mof {
@@ -16,7 +18,11 @@ void hatchRows(Surface& s, int x1, int x2, int yFirst, int yLast) {
 
 }  // namespace
 
-std::string numberText(long v) { return v >= 0 ? " " + std::to_string(v) : std::to_string(v); }
+std::string numberText(long v) {
+  char text[24] = {' '};
+  char* end = std::to_chars(text + 1, std::end(text), v).ptr;
+  return std::string(v >= 0 ? text : text + 1, end);
+}
 
 void MojiSyu(Game& g, int PA, int PB, int PC, Rgb PL) { g.Display[PA].text = {PB, PC == 1, PL}; }
 
