@@ -1,0 +1,69 @@
+# Installing the game, and its Debian package.
+#
+# The program lives in a private folder with se/ and bg/ beside it (it finds
+# them from its own path), and a command on the path links to it.
+# Upstream layout: bin/mofurican -> lib/mofurican/mofurican.
+# Debian layout (MOF_DEBIAN_LAYOUT): games/mofurican -> lib/games/mofurican/mofurican.
+include(GNUInstallDirs)
+
+option(MOF_DEBIAN_LAYOUT "Lay the game out as Debian lays out games (/usr/games, /usr/lib/games)" OFF)
+if(MOF_DEBIAN_LAYOUT)
+  set(mof_command_dir games)
+  set(mof_private_dir lib/games/mofurican)
+else()
+  set(mof_command_dir ${CMAKE_INSTALL_BINDIR})
+  set(mof_private_dir ${CMAKE_INSTALL_LIBDIR}/mofurican)
+endif()
+
+set(mof_app_id io.github.mofurican.Mofurican)
+set(mof_packaging ${CMAKE_SOURCE_DIR}/packaging)
+set(mof_staged ${CMAKE_BINARY_DIR}/packaging)
+
+install(TARGETS mofurican RUNTIME DESTINATION ${mof_private_dir})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/se DESTINATION ${mof_private_dir} FILES_MATCHING PATTERN "*.wav")
+install(DIRECTORY ${CMAKE_BINARY_DIR}/bg DESTINATION ${mof_private_dir} FILES_MATCHING PATTERN "*.mid")
+
+# The command: a relative link, so the tree works wherever it is unpacked.
+file(RELATIVE_PATH mof_link_target /root/${mof_command_dir} /root/${mof_private_dir}/mofurican)
+file(MAKE_DIRECTORY ${mof_staged})
+file(CREATE_LINK ${mof_link_target} ${mof_staged}/mofurican SYMBOLIC)
+install(FILES ${mof_staged}/mofurican DESTINATION ${mof_command_dir})
+
+# Menu entry, icons, software-centre entry, manual.
+install(FILES ${mof_packaging}/${mof_app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES ${mof_packaging}/icons/${size}x${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${mof_app_id}.png)
+endforeach()
+configure_file(${mof_packaging}/${mof_app_id}.metainfo.xml.in ${mof_staged}/${mof_app_id}.metainfo.xml @ONLY)
+install(FILES ${mof_staged}/${mof_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+add_custom_command(OUTPUT ${mof_staged}/mofurican.6.gz
+  COMMAND gzip -9n -c ${mof_packaging}/mofurican.6 > ${mof_staged}/mofurican.6.gz
+  DEPENDS ${mof_packaging}/mofurican.6
+  COMMENT "Compressing the manual page")
+add_custom_target(mofurican_manual ALL DEPENDS ${mof_staged}/mofurican.6.gz)
+install(FILES ${mof_staged}/mofurican.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The Debian package: scripts/make-deb.
+set(CPACK_PACKAGE_NAME mofurican)
+set(CPACK_PACKAGE_VENDOR "Mofurican Studio")
+set(CPACK_PACKAGE_CONTACT "Mofurican Studio <studio@mofurican.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "management game: breed and sell creatures for 45 days")
+set(CPACK_PACKAGE_DESCRIPTION "As president of a small company you breed creatures called
+Mofurican and sell them, for 45 working days, with six employees. Each
+day every employee gets one of the day's job cards: buy feed or eggs,
+incubate, feed, train, sell, rest, write the plan, buy pack animals, or
+pay the salaries. Every tenth day is a payday; run out of money then and
+the company is bankrupt. The game is in Japanese.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, timgm6mb-soundfont")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(CPack)
