@@ -1,0 +1,66 @@
+#include "gfx/Pictures.h"
+
+#include <png.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "assets/pictures/EmbeddedPictures.h"
+
+namespace mof {
+
+namespace {
+
+// Decodes the embedded PNG `name` onto `s`, which becomes w x h.
+void decodePicture(Surface& s, const std::string& name, int w, int h) {
+  const std::span<const uint8_t> bytes = embeddedPicture(name);
+  png_image im{};
+  im.version = PNG_IMAGE_VERSION;
+  if (bytes.empty() || !png_image_begin_read_from_memory(&im, bytes.data(), bytes.size()))
+    throw std::runtime_error("built-in picture " + name + " cannot be read");
+  if (int(im.width) != w || int(im.height) != h) {
+    png_image_free(&im);
+    throw std::runtime_error("built-in picture " + name + " has the wrong size");
+  }
+  im.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(size_t(w) * h * 3);
+  if (!png_image_finish_read(&im, nullptr, rgb.data(), 0, nullptr))
+    throw std::runtime_error("built-in picture " + name + " cannot be decoded: " + im.message);
+  s.resize(w, h);
+  const uint8_t* p = rgb.data();
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = s.row(y);
+    for (int x = 0; x < w; ++x, p += 3) row[x] = Rgb{p[0], p[1], p[2]}.packed();
+  }
+}
+
+// The face frame's rings, outside in: the light brown (191,136,95) at
+// 10 %, 40 %, 70 % and 100 %, each component rounded.
+constexpr Rgb kFaceRings[4] = {{19, 14, 10}, {76, 54, 38}, {134, 95, 66}, {191, 136, 95}};
+
+}  // namespace
+
+void loadPictures(Pictures& pic) {
+  decodePicture(pic.Chip, "chip", 192, 192);
+  for (size_t k = 0; k < pic.FaceP.size(); ++k)
+    decodePicture(pic.FaceP[k], "face" + std::to_string(k), 96, 96);
+  for (size_t k = 0; k < pic.MeiraiP.size(); ++k)
+    decodePicture(pic.MeiraiP[k], "plate" + std::to_string(k), 90, 30);
+  decodePicture(pic.KanbanP, "kanban", 320, 96);
+  decodePicture(pic.RogoP, "rogo", 64, 64);
+}
+
+void MakeFaceWaku(Game& g) {
+  for (Surface& face : g.pic.FaceP)
+    for (int j = 0; j < 4; ++j) drawBox(face, j, j, 95 - j, 95 - j, kFaceRings[j]);
+}
+
+void MakeKeikakuWaku(Game& g) {
+  for (Surface& plate : g.pic.MeiraiP) {
+    drawBox(plate, 0, 0, 89, 29, g.st.ColBrown);
+    drawBox(plate, 2, 2, 87, 27, g.st.ColBrown);
+  }
+}
+
+}  // namespace mof
