@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -185,15 +186,20 @@ bool coversGameText(FT_Face face) {
                      [&](char32_t c) { return FT_Get_Char_Index(face, c) != 0; });
 }
 
+struct LibraryCloser {
+  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceCloser {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using LibraryHandle = std::unique_ptr<FT_LibraryRec_, LibraryCloser>;
+using FaceHandle = std::unique_ptr<FT_FaceRec_, FaceCloser>;
+
 class FreeTypeRenderer : public TextRenderer {
  public:
-  FreeTypeRenderer(FT_Library library, FT_Face face, Caching caching)
-      : library_(library), face_(face), caching_(caching == Caching::On) {
+  FreeTypeRenderer(LibraryHandle library, FaceHandle face, Caching caching)
+      : library_(std::move(library)), face_(std::move(face)), caching_(caching == Caching::On) {
     ascender_.fill(-1);
-  }
-  ~FreeTypeRenderer() override {
-    FT_Done_Face(face_);
-    FT_Done_FreeType(library_);
   }
 
   void draw(Surface& s, int x, int y, std::string_view utf8, const TextStyle& style) override {
@@ -223,7 +229,7 @@ class FreeTypeRenderer : public TextRenderer {
 
   void useSize(int ppem) {
     if (ppem == sizeSet_) return;
-    FT_Set_Pixel_Sizes(face_, 0, FT_UInt(ppem));
+    FT_Set_Pixel_Sizes(face_.get(), 0, FT_UInt(ppem));
     sizeSet_ = ppem;
   }
 
@@ -240,8 +246,8 @@ class FreeTypeRenderer : public TextRenderer {
   void render(GlyphKey key) {
     rendered_ = {};
     useSize(key.ppem);
-    FT_UInt index = FT_Get_Char_Index(face_, key.cp);
-    if (FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP)) return;
+    FT_UInt index = FT_Get_Char_Index(face_.get(), key.cp);
+    if (FT_Load_Glyph(face_.get(), index, FT_LOAD_NO_BITMAP)) return;
     FT_GlyphSlot slot = face_->glyph;
     rendered_.advance = int((slot->advance.x + 32) >> 6);
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
@@ -281,8 +287,8 @@ class FreeTypeRenderer : public TextRenderer {
     return channel(c.r, 16) | channel(c.g, 8) | channel(c.b, 0);
   }
 
-  FT_Library library_;
-  FT_Face face_;
+  LibraryHandle library_;
+  FaceHandle face_;  // after the library: closed before it
   bool caching_;
   int sizeSet_ = 0;
   std::array<int16_t, 256> ascender_{};
@@ -295,14 +301,14 @@ class FreeTypeRenderer : public TextRenderer {
 std::unique_ptr<TextRenderer> TextRenderer::open(Caching caching) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library)) throw FontMissing(kNoFontMessage);
+  LibraryHandle libraryHandle(library);
   for (const FaceFile& file : candidateFaces()) {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.path.c_str(), file.index, &face)) continue;
+    FaceHandle faceHandle(face);
     if (FT_IS_SCALABLE(face) && coversGameText(face))
-      return std::make_unique<FreeTypeRenderer>(library, face, caching);
-    FT_Done_Face(face);
+      return std::make_unique<FreeTypeRenderer>(std::move(libraryHandle), std::move(faceHandle), caching);
   }
-  FT_Done_FreeType(library);
   throw FontMissing(kNoFontMessage);
 }
 
