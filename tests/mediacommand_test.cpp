@@ -1,0 +1,206 @@
+// Reading the music commands, the music device behind them, and the checks
+// that keep broken music files and soundfonts away from the mixer.
+#include "platform/MediaCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/MusicDevice.h"
+#include "platform/SoundFileCheck.h"
+
+namespace mof {
+namespace {
+
+using Verb = MediaCommand::Verb;
+
+struct Readable {
+  std::string text;
+  Verb verb;
+  std::string alias, path;
+};
+
+TEST(MediaCommandText, ReadsTheSixCommands) {
+  const std::vector<Readable> cases = {
+      {"open \"/home/a b/mofu/bg/bg1.mid\" alias bgm", Verb::Open, "bgm", "/home/a b/mofu/bg/bg1.mid"},
+      {"open /games/mofu/bg/bg1.mid alias bgm", Verb::Open, "bgm", "/games/mofu/bg/bg1.mid"},
+      {"open \"/bg/bg1.mid\" alias bgm", Verb::Open, "bgm", "/bg/bg1.mid"},
+      {"play bgm", Verb::Play, "bgm", ""},
+      {"stop bgm", Verb::Stop, "bgm", ""},
+      {"seek bgm to start", Verb::SeekToStart, "bgm", ""},
+      {"close bgm", Verb::Close, "bgm", ""},
+      {"status bgm mode", Verb::StatusMode, "bgm", ""},
+      {"  play   bgm ", Verb::Play, "bgm", ""},
+  };
+  for (const auto& c : cases) {
+    auto cmd = parseMediaCommand(c.text);
+    ASSERT_TRUE(cmd) << c.text;
+    EXPECT_EQ(cmd->verb, c.verb) << c.text;
+    EXPECT_EQ(cmd->alias, c.alias) << c.text;
+    EXPECT_EQ(cmd->path, c.path) << c.text;
+  }
+}
+
+TEST(MediaCommandText, RefusesAnythingElseWhole) {
+  const std::vector<std::string> refused = {
+      "",
+      "play",
+      "play bgm now",
+      "PLAY bgm",
+      "seek bgm",
+      "seek bgm to end",
+      "status bgm",
+      "status bgm position",
+      "open alias bgm",
+      "open \"\" alias bgm",
+      "open bg1.mid alias",
+      "open \"/a b/bg1.mid alias bgm",                    // unclosed quote
+      "open /home/a b/bg/bg1.mid alias bgm",              // a blank splits the plain path
+      "open \"/a\"b/bg1.mid alias bgm",                   // quote glued to a word
+      "open /a\"b\" alias bgm",                           // quote inside a plain word
+      "open \"/x\" alias bgm \"/bg/bg1.mid\" alias bgm",  // a folder named to split the line
+      "open \"/a.mid\" alias \"bgm\"",
+      "play \"bgm\"",
+      "close bgm bgm",
+  };
+  for (const auto& text : refused) EXPECT_FALSE(parseMediaCommand(text)) << text;
+}
+
+// Records what the device asks of the mixer; the piece "ends" on demand.
+struct FakeMusic : MusicBackend {
+  std::vector<std::string> calls;
+  bool loadable = true, startable = true, ended = false;
+  bool load(const std::string& path) override {
+    calls.push_back("load " + path);
+    return loadable;
+  }
+  void unload() override { calls.push_back("unload"); }
+  bool start() override {
+    calls.push_back("start");
+    ended = false;
+    return startable;
+  }
+  void pause() override { calls.push_back("pause"); }
+  void resume() override { calls.push_back("resume"); }
+  void halt() override { calls.push_back("halt"); }
+  bool sounding() override { return !ended; }
+};
+
+struct Device : ::testing::Test {
+  FakeMusic music;
+  MusicDevice device{music};
+  std::string status() {
+    std::string reply = "junk";
+    device.send("status bgm mode", &reply);
+    return reply;
+  }
+  void send(const std::string& command) { device.send(command, nullptr); }
+  void openAndPlay() {
+    send("open \"/g/bg/bg1.mid\" alias bgm");
+    send("play bgm");
+  }
+};
+
+TEST_F(Device, PlaysUntilThePieceEndsThenRewindsAndPlaysAgain) {
+  openAndPlay();
+  EXPECT_EQ(status(), "playing");
+  music.ended = true;
+  EXPECT_EQ(status(), "stopped");
+  send("play bgm");  // at its end the piece stays there
+  EXPECT_EQ(status(), "stopped");
+  send("seek bgm to start");
+  send("play bgm");
+  EXPECT_EQ(status(), "playing");
+  EXPECT_EQ(music.calls, (std::vector<std::string>{"load /g/bg/bg1.mid", "start", "halt", "start"}));
+}
+
+TEST_F(Device, StopHoldsThePieceAndPlayGoesOn) {
+  openAndPlay();
+  send("stop bgm");
+  EXPECT_EQ(status(), "stopped");
+  send("play bgm");
+  EXPECT_EQ(status(), "playing");
+  send("play bgm");  // already playing: nothing
+  EXPECT_EQ(music.calls, (std::vector<std::string>{"load /g/bg/bg1.mid", "start", "pause", "resume"}));
+}
+
+TEST_F(Device, CommandsWithoutAnOpenPieceDoNothingAndAnswerNothing) {
+  for (const char* command : {"play bgm", "stop bgm", "seek bgm to start", "close bgm"}) send(command);
+  EXPECT_EQ(status(), "");
+  EXPECT_TRUE(music.calls.empty());
+}
+
+TEST_F(Device, AClosedPieceIsGoneAndAnotherAliasIsNotOurs) {
+  openAndPlay();
+  device.send("play other", nullptr);
+  std::string reply = "junk";
+  device.send("status other mode", &reply);
+  EXPECT_EQ(reply, "");
+  send("stop bgm");
+  send("close bgm");
+  EXPECT_EQ(status(), "");
+  EXPECT_EQ(music.calls.back(), "unload");
+}
+
+TEST_F(Device, OnePieceAtATime) {
+  openAndPlay();
+  send("open \"/g/bg/other.mid\" alias bgm");
+  EXPECT_EQ(status(), "playing");
+  EXPECT_EQ(std::count(music.calls.begin(), music.calls.end(), "load /g/bg/other.mid"), 0);
+}
+
+TEST_F(Device, AnUnplayablePieceLeavesNothingOpen) {
+  music.loadable = false;
+  openAndPlay();
+  EXPECT_EQ(status(), "");
+  music.loadable = true;
+  music.startable = false;
+  openAndPlay();
+  EXPECT_EQ(status(), "stopped");
+}
+
+TEST(MusicDeviceLife, GoingAwayClosesThePiece) {
+  FakeMusic music;
+  {
+    MusicDevice device(music);
+    device.send("open x.mid alias bgm", nullptr);
+  }
+  EXPECT_EQ(music.calls.back(), "unload");
+}
+
+std::string midiWith(std::vector<std::string> tracks, int announced) {
+  std::string b = std::string("MThd\0\0\0\6\0\1\0", 11) + char(announced) + std::string("\1\xe0", 2);
+  for (const auto& t : tracks) {
+    b += "MTrk";
+    for (int i = 3; i >= 0; --i) b += char((t.size() >> (8 * i)) & 0xff);
+    b += t;
+  }
+  return b;
+}
+
+TEST(MusicFileCheck, TellsAMidiFileFromBrokenOnes) {
+  const std::string track("\0\xff\x2f\0", 4);
+  const std::string good = midiWith({track, track}, 2);
+  EXPECT_TRUE(looksLikeMidi(good));
+  EXPECT_FALSE(looksLikeMidi(""));
+  EXPECT_FALSE(looksLikeMidi("RIFF....WAVEfmt "));
+  EXPECT_FALSE(looksLikeMidi(good.substr(0, good.size() - 1)));  // truncated
+  EXPECT_FALSE(looksLikeMidi(good.substr(0, 14)));               // header only
+  EXPECT_FALSE(looksLikeMidi(midiWith({track}, 2)));             // a track missing
+  EXPECT_FALSE(looksLikeMidi(midiWith({}, 0)));
+  std::string renamed = good;
+  renamed[26] = 'X';  // the second chunk is not a track
+  EXPECT_FALSE(looksLikeMidi(renamed));
+}
+
+TEST(MusicFileCheck, TellsASoundFont) {
+  EXPECT_TRUE(looksLikeSoundFont(std::string("RIFF\x10\0\0\0sfbkLIST", 16)));
+  EXPECT_FALSE(looksLikeSoundFont(std::string("RIFF\x10\0\0\0WAVEfmt ", 16)));
+  EXPECT_FALSE(looksLikeSoundFont("RIFF"));
+  EXPECT_FALSE(firstSoundFont({"/nonexistent/a.sf2", "/dev/null"}));
+}
+
+}  // namespace
+}  // namespace mof
