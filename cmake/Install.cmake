@@ -24,7 +24,9 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/se DESTINATION ${mof_private_dir} FILES_MA
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bg DESTINATION ${mof_private_dir} FILES_MATCHING PATTERN "*.mid")
 
 # The command: a relative link, so the tree works wherever it is unpacked.
-file(RELATIVE_PATH mof_link_target /root/${mof_command_dir} /root/${mof_private_dir}/mofurican)
+cmake_path(ABSOLUTE_PATH mof_command_dir BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX} OUTPUT_VARIABLE mof_command_full)
+cmake_path(ABSOLUTE_PATH mof_private_dir BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX} OUTPUT_VARIABLE mof_private_full)
+file(RELATIVE_PATH mof_link_target ${mof_command_full} ${mof_private_full}/mofurican)
 file(MAKE_DIRECTORY ${mof_staged})
 file(CREATE_LINK ${mof_link_target} ${mof_staged}/mofurican SYMBOLIC)
 install(FILES ${mof_staged}/mofurican DESTINATION ${mof_command_dir})

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Builds the Debian package with scripts/make-deb and checks it: its control
+# fields, that it holds exactly what the install rules install, that the game
+# unpacked into a scratch root starts through its command from another folder
+# and shows the intro, and that dpkg -i / dpkg -r leave nothing behind.
+# Usage: deb_package.sh BUILD_DIR   (the package is built in a folder of its own)
+set -euo pipefail
+src=${MOF_SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+source "$src/tests/e2e/lib/xvfb.sh"
+work=$MOF_TMP
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+we_installed=0
+finish() {
+  if [ "$we_installed" = 1 ]; then dpkg -r mofurican >/dev/null 2>&1 || true; fi
+  mof_cleanup
+}
+trap finish EXIT
+
+echo "Building the package (scripts/make-deb)..."
+deb=$("$src/scripts/make-deb" "$work/build" 2>"$work/make-deb.log" | tail -n1) ||
+  { cat "$work/make-deb.log" >&2; echo "FAIL: scripts/make-deb did not make a package" >&2; exit 1; }
+echo "dpkg-deb -I $(basename "$deb"):"
+dpkg-deb -I "$deb" | sed 's/^/  /'
+
+# Control fields.
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+depends=$(dpkg-deb -f "$deb" Depends)
+for pkg in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfreetype6 libfontconfig1 fonts-ipafont-gothic timgm6mb-soundfont; do
+  [[ ",$depends," =~ [,\ ]$pkg[\ ,] ]] || fail "the package does not depend on $pkg"
+done
+
+# The tree it installs passes every check of the install tree ...
+bash "$src/tests/e2e/install_tree.sh" "$work/build" >"$work/install_tree.log" 2>&1 ||
+  { cat "$work/install_tree.log" >&2; fail "the package's install tree fails its checks"; }
+# ... and the package holds exactly that tree.
+DESTDIR=$work/installed cmake --install "$work/build" >/dev/null
+dpkg-deb -x "$deb" "$work/root"
+diff <(cd "$work/installed" && find . | sort) <(cd "$work/root" && find . | sort) ||
+  fail "the package's files differ from what the install rules install (< install, > package)"
+
+# The unpacked game, started through its command from another folder, shows
+# the intro (title board on black) and ends on a click.
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+start_xvfb
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$work/root/usr/games/mofurican" >"$work/game.log" 2>&1 &
+game=$!
+MOF_PIDS+=("$game")
+# Screen position of the drawing area: window (112,84) + (16,12).
+area_x=128 area_y=96
+non_black() { # fraction of non-black pixels of a W x H rectangle at X,Y of the shot
+  /usr/bin/convert "$work/shot.png" -crop "$3x$4+$((area_x + $1))+$((area_y + $2))" +repage \
+    -fill white +opaque black -colorspace gray -format '%[fx:mean]' info:
+}
+intro_seen=0
+if wait_for_window "$game" >/dev/null; then
+  for _ in $(seq 60); do
+    screenshot "$work/shot.png"
+    board=$(non_black 224 182 320 96)
+    above=$(non_black 0 0 768 182)
+    if awk -v b="$board" -v a="$above" 'BEGIN { exit !(b > 0.5 && a == 0) }'; then intro_seen=1; break; fi
+    sleep 0.03
+  done
+  [ "$intro_seen" = 1 ] || fail "no intro: the title board on black never showed (last: board $board non-black, above it $above)"
+  xdotool mousemove $((area_x + 384)) $((area_y + 500)) click 1
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+  if kill -0 "$game" 2>/dev/null; then
+    fail "the game did not end on a click"
+  else
+    status=0
+    wait "$game" || status=$?
+    [ "$status" = 0 ] || fail "the game ended with status $status after a click: $(cat "$work/game.log")"
+  fi
+else
+  fail "the installed game showed no window: $(cat "$work/game.log")"
+fi
+cd "$work"
+
+# Installing and removing it leaves nothing behind.
+if dpkg-query -W -f='${Status}' mofurican 2>/dev/null | grep -q 'ok installed'; then
+  echo "mofurican is installed on this machine already: dpkg -i / dpkg -r not tried"
+elif [ "$(id -u)" != 0 ]; then
+  echo "not root: dpkg -i / dpkg -r not tried"
+else
+  paths=$(dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's:/$::' | grep .)
+  absent_before=$(for p in $paths; do [ -e "$p" ] || [ -L "$p" ] || echo "$p"; done)
+  we_installed=1
+  dpkg -i "$deb" >"$work/dpkg-i.log" 2>&1 || fail "dpkg -i failed: $(cat "$work/dpkg-i.log")"
+  echo "dpkg -L mofurican:"
+  dpkg -L mofurican | sed 's/^/  /'
+  for p in $paths; do [ -e "$p" ] || [ -L "$p" ] || fail "$p missing after dpkg -i"; done
+  (cd / && /usr/games/mofurican --version >"$work/version.txt" 2>&1) ||
+    fail "the installed command does not run: $(cat "$work/version.txt")"
+  dpkg -r mofurican >"$work/dpkg-r.log" 2>&1 || fail "dpkg -r failed: $(cat "$work/dpkg-r.log")"
+  we_installed=0
+  for p in $absent_before; do
+    if [ -e "$p" ] || [ -L "$p" ]; then fail "$p is left behind after dpkg -r"; fi
+  done
+  status=$(dpkg-query -W -f='${Status}' mofurican 2>/dev/null || true)
+  case $status in '' | *not-installed) ;; *) fail "dpkg still holds the package after dpkg -r: $status" ;; esac
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
+echo "Debian package: all checks passed"
