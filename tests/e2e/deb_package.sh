@@ -40,7 +40,7 @@ diff <(cd "$work/installed" && find . | sort) <(cd "$work/root" && find . | sort
   fail "the package's files differ from what the install rules install (< install, > package)"
 
 # The unpacked game, started through its command from another folder, shows
-# the intro (title board on black) and ends on a click.
+# the intro (title board on black) with its sound and ends on a click.
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 start_xvfb
@@ -63,6 +63,13 @@ if wait_for_window "$game" >/dev/null; then
     sleep 0.03
   done
   [ "$intro_seen" = 1 ] || fail "no intro: the title board on black never showed (last: board $board non-black, above it $above)"
+  # The intro's sound effect comes from se/ beside the installed program.
+  heard=0
+  for _ in $(seq 60); do
+    [ -n "$(tr -d '\0' <"$work/audio.raw" 2>/dev/null | head -c 1)" ] && { heard=1; break; }
+    sleep 0.05
+  done
+  [ "$heard" = 1 ] || fail "the intro was silent: the installed game found no sound effects beside it"
   xdotool mousemove $((area_x + 384)) $((area_y + 500)) click 1
   for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
   if kill -0 "$game" 2>/dev/null; then
