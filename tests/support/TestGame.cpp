@@ -1,14 +1,36 @@
 #include "tests/support/TestGame.h"
 
+#include <memory>
+
 #include "gfx/Pictures.h"
 
 namespace mof::test {
 
-TestGame::TestGame() : text(TextRenderer::open()), g(pf, *text), loop(pf), app(g, loop) {
+namespace {
+
+// One renderer for every game of a test program: finding the face is slow.
+TextRenderer& sharedText() {
+  static std::unique_ptr<TextRenderer> text = TextRenderer::open();
+  return *text;
+}
+
+// The pictures as decoded, before any frame is drawn into them.
+const Pictures& decodedPictures() {
+  static const Pictures pictures = [] {
+    Pictures p;
+    loadPictures(p);
+    return p;
+  }();
+  return pictures;
+}
+
+}  // namespace
+
+TestGame::TestGame() : g(pf, sharedText()), loop(pf), app(g, loop) {
   pf.attachScreen(g.Display[0].px);
   pf.onSoundLine = [this](const std::string& line) { sounds.push_back(line); };
   pf.onPinRandom = [this](double r) { g.rng.pin(r); };
-  loadPictures(g.pic);
+  g.pic = decodedPictures();
 }
 
 void TestGame::toOffice() {

@@ -1,6 +1,5 @@
 #pragma once
 // A whole game on the headless platform, for tests.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@ namespace mof::test {
 struct TestGame {
   TestGame();
   HeadlessPlatform pf;
-  std::unique_ptr<TextRenderer> text;
   Game g;
   EventLoop loop;
   App app;
