@@ -43,6 +43,8 @@ struct TrainCase {
   int hp, multiplier, reps;
 };
 
+void PrintTo(const TrainCase& c, std::ostream* os) { *os << c.what; }
+
 class Training : public JobTest, public ::testing::WithParamInterface<TrainCase> {};
 
 TEST_P(Training, SkipsRepetitionsWithoutFeedOrStamina) {

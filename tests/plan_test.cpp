@@ -56,6 +56,8 @@ struct PlanCase {
   Cards expected;
 };
 
+void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.what; }
+
 class Plans : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(Plans, DealsTheCards) { EXPECT_EQ(plan(GetParam().setup), GetParam().expected) << GetParam().what; }
@@ -116,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"trainer with armored", {.planner = 5, .r = 0.1}, {2, 0, 0, 0, 7, 6}},
         PlanCase{"trainer keeps eggs below 0.5", {.planner = 5, .r = 0.3}, {2, 1, 1, 1, 7, 6}},
         PlanCase{"trainer without armored", {.planner = 5, .armored = 0, .r = 0.3}, {4, 1, 1, 1, 7, 6}},
-        PlanCase{"trainer: four train cards", {.planner = 5, .eggs = 0, .r = 0.9}, {2, 0, 2, 2, 7, 6}}));
+        PlanCase{"trainer: four train cards, then repeats",
+                 {.planner = 5, .eggs = 0, .r = 0.9},
+                 {2, 0, 2, 0, 7, 6}}));
 
 // The trainer's second look at egg cards draws one fresh real per egg card,
 // after the random cards, in slot order. With eggs and armored creatures a

@@ -88,6 +88,8 @@ struct EggLimitCase {
   int eggs, total, horoi, bought;
 };
 
+void PrintTo(const EggLimitCase& c, std::ostream* os) { *os << c.what; }
+
 class EggLimit : public JobTest, public ::testing::WithParamInterface<EggLimitCase> {};
 
 // The egg that would pass the limit is shown bought, then taken back with

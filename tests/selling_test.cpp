@@ -23,6 +23,8 @@ struct SaleCase {
   int hpAfter;
 };
 
+void PrintTo(const SaleCase& c, std::ostream* os) { *os << c.what; }
+
 class Selling : public JobTest, public ::testing::WithParamInterface<SaleCase> {};
 
 TEST_P(Selling, EveryArmoredCreatureGoesToMarket) {
