@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <set>
@@ -36,6 +38,31 @@ class Complaints {
   std::set<Kind> said_;
 };
 
+// Sound libraries below SDL (ALSA above all) write several lines of their
+// own when there is no device; while the device opens, stderr goes nowhere
+// and our one line says what happened.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
 // The audio device, open for as long as this lives (or never).
 class Device {
  public:
@@ -51,17 +78,23 @@ class Device {
 
  private:
   static bool openDevice(Complaints& complaints) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      complaints.once(Complaints::NoDevice, std::string("no sound (") + SDL_GetError() + ")");
-      return false;
-    }
+    std::string failure = quietlyOpen();
+    if (failure.empty()) return true;
+    complaints.once(Complaints::NoDevice, failure);
+    return false;
+  }
+
+  // What went wrong, or nothing.
+  static std::string quietlyOpen() {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound (") + SDL_GetError() + ")";
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      complaints.once(Complaints::NoDevice, std::string("no sound device (") + Mix_GetError() + ")");
+      std::string failure = std::string("no sound device (") + Mix_GetError() + ")";
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return false;
+      return failure;
     }
     Mix_AllocateChannels(1);
-    return true;
+    return {};
   }
 
   bool open_;
