@@ -39,21 +39,17 @@ Rgb atDepth(const Pictures& pic, int cell, int side, int d, int along = 16) {
   }
 }
 
-class PicturesTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    loaded_ = new Pictures;
-    loadPictures(*loaded_);
-  }
-  static void TearDownTestSuite() { delete loaded_; }
-  static const Pictures& pic() { return *loaded_; }
+// The pictures as built into the program, decoded once.
+const Pictures& pic() {
+  static const Pictures loaded = [] {
+    Pictures p;
+    loadPictures(p);
+    return p;
+  }();
+  return loaded;
+}
 
- private:
-  static Pictures* loaded_;
-};
-Pictures* PicturesTest::loaded_ = nullptr;
-
-TEST_F(PicturesTest, EveryPictureHasItsSize) {
+TEST(PicturesTest, EveryPictureHasItsSize) {
   const Pictures& p = pic();
   EXPECT_EQ(p.Chip.width(), 192);
   EXPECT_EQ(p.Chip.height(), 192);
@@ -71,7 +67,7 @@ TEST_F(PicturesTest, EveryPictureHasItsSize) {
   EXPECT_EQ(p.RogoP.height(), 64);
 }
 
-TEST_F(PicturesTest, OuterFrameEdgesCarryRimShadowAndFloor) {
+TEST(PicturesTest, OuterFrameEdgesCarryRimShadowAndFloor) {
   const Rgb rim[16] = {kBlack,  kDarkBrown, kOrange, kLightOrange, kYellow,      kYellow, kYellow,    kYellow,
                        kYellow, kYellow,    kYellow, kYellow,      kLightOrange, kOrange, kDarkBrown, kBlack};
   const struct { int cell, side; } edges[] = {{1, 0}, {13, 1}, {6, 2}, {8, 3}};
@@ -87,7 +83,7 @@ TEST_F(PicturesTest, OuterFrameEdgesCarryRimShadowAndFloor) {
   }
 }
 
-TEST_F(PicturesTest, OuterCornersRoundTheRimAndMeetTheEdges) {
+TEST(PicturesTest, OuterCornersRoundTheRimAndMeetTheEdges) {
   // Where a corner cell meets its neighbouring edge cells the rim continues.
   for (int d = 0; d < 17; ++d) {
     EXPECT_EQ(cellPixel(pic(), 0, 31, d), cellPixel(pic(), 1, 31, d)) << d;
@@ -105,7 +101,7 @@ TEST_F(PicturesTest, OuterCornersRoundTheRimAndMeetTheEdges) {
   }
 }
 
-TEST_F(PicturesTest, FloorIsPinkWithSmallSquares) {
+TEST(PicturesTest, FloorIsPinkWithSmallSquares) {
   std::set<uint32_t> colours;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) colours.insert(cellPixel(pic(), 7, x, y).packed());
@@ -114,12 +110,12 @@ TEST_F(PicturesTest, FloorIsPinkWithSmallSquares) {
   EXPECT_EQ(colours, expected);
 }
 
-TEST_F(PicturesTest, WindowInteriorIsGreenWithAnEightPixelGrid) {
+TEST(PicturesTest, WindowInteriorIsGreenWithAnEightPixelGrid) {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) ASSERT_EQ(cellPixel(pic(), 10, x, y), interiorAt(x, y)) << x << "," << y;
 }
 
-TEST_F(PicturesTest, WindowEdgesCarryFloorShadowBorderAndInterior) {
+TEST(PicturesTest, WindowEdgesCarryFloorShadowBorderAndInterior) {
   const Rgb border[8] = {kBlack, kDarkBrown, kOrange, kYellow, kYellow, kOrange, kDarkBrown, kBlack};
   const struct {
     int cell, side;
@@ -142,7 +138,7 @@ TEST_F(PicturesTest, WindowEdgesCarryFloorShadowBorderAndInterior) {
   }
 }
 
-TEST_F(PicturesTest, StageSpritesStandOnTheFieldInterior) {
+TEST(PicturesTest, StageSpritesStandOnTheFieldInterior) {
   for (int cell : {18, 19, 20, 21, 22, 23, 24, 25, 30, 31}) {
     SCOPED_TRACE("cell " + std::to_string(cell));
     for (int y : {0, 1, 30, 31})
@@ -154,7 +150,7 @@ TEST_F(PicturesTest, StageSpritesStandOnTheFieldInterior) {
   }
 }
 
-TEST_F(PicturesTest, AnimationFramesDiffer) {
+TEST(PicturesTest, AnimationFramesDiffer) {
   for (int first : {18, 20, 22, 24, 30, 32}) {
     int differ = 0;
     for (int y = 0; y < 32; ++y)
@@ -164,13 +160,13 @@ TEST_F(PicturesTest, AnimationFramesDiffer) {
   }
 }
 
-TEST_F(PicturesTest, UnusedCellsAreFlat) {
+TEST(PicturesTest, UnusedCellsAreFlat) {
   for (int cell : {26, 27, 28, 29})
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) ASSERT_EQ(cellPixel(pic(), cell, x, y), (Rgb{255, 240, 255})) << cell;
 }
 
-TEST_F(PicturesTest, HoroiMasksMatchTheirSpritesPixelForPixel) {
+TEST(PicturesTest, HoroiMasksMatchTheirSpritesPixelForPixel) {
   for (int cell : {32, 33}) {
     SCOPED_TRACE("cell " + std::to_string(cell));
     int silhouette = 0;
@@ -186,14 +182,14 @@ TEST_F(PicturesTest, HoroiMasksMatchTheirSpritesPixelForPixel) {
   }
 }
 
-TEST_F(PicturesTest, SalaryAndBonusPlatesDiffer) {
+TEST(PicturesTest, SalaryAndBonusPlatesDiffer) {
   int differ = 0;
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 90; ++x) differ += pic().MeiraiP[9].pixel(x, y) != pic().MeiraiP[10].pixel(x, y);
   EXPECT_GT(differ, 1000);
 }
 
-TEST_F(PicturesTest, FacesAreSevenDifferentPortraits) {
+TEST(PicturesTest, FacesAreSevenDifferentPortraits) {
   for (int a = 0; a < 7; ++a)
     for (int b = a + 1; b < 7; ++b) {
       int differ = 0;
