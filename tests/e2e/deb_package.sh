@@ -25,9 +25,9 @@ dpkg-deb -I "$deb" | sed 's/^/  /'
 
 # Control fields.
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
-depends=$(dpkg-deb -f "$deb" Depends)
+depended=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | awk '{ print $1 }')
 for pkg in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfreetype6 libfontconfig1 fonts-ipafont-gothic timgm6mb-soundfont; do
-  [[ ",$depends," =~ [,\ ]$pkg[\ ,] ]] || fail "the package does not depend on $pkg"
+  grep -qx "$pkg" <<<"$depended" || fail "the package does not depend on $pkg"
 done
 
 # The tree it installs passes every check of the install tree ...
@@ -95,7 +95,7 @@ else
   we_installed=1
   dpkg -i "$deb" >"$work/dpkg-i.log" 2>&1 || fail "dpkg -i failed: $(cat "$work/dpkg-i.log")"
   echo "dpkg -L mofurican:"
-  dpkg -L mofurican | sed 's/^/  /'
+  dpkg -L mofurican 2>&1 | sed "s/^/  /" || true
   for p in $paths; do [ -e "$p" ] || [ -L "$p" ] || fail "$p missing after dpkg -i"; done
   (cd / && /usr/games/mofurican --version >"$work/version.txt" 2>&1) ||
     fail "the installed command does not run: $(cat "$work/version.txt")"
