@@ -49,7 +49,7 @@ TEST(Surface, CopyModes) {
   };
   for (const Case& c : {Case{CopyMode::Copy, 0x123456, 0xffffff, 0x0ff03c},
                         Case{CopyMode::And, 0x123456, 0x123456, 0x023014},
-                        Case{CopyMode::Or, 0x123456, 0xffffff, 0x1ff67e}}) {
+                        Case{CopyMode::Or, 0x123456, 0xffffff, 0x1ff47e}}) {
     dst.setPixel(0, 0, c.before);
     dst.setPixel(1, 0, c.before);
     copyRect(dst, 0, 0, 2, 1, pic, 0, 0, c.mode);
@@ -83,7 +83,7 @@ TEST(Surface, LinesDrawBothEndsAtEveryWidth) {
     drawLine(s, 2, 5, 12, 5, kRed, width);
     EXPECT_EQ(s.rgb(2, 5), kRed) << width;
     EXPECT_EQ(s.rgb(12, 5), kRed) << width;
-    EXPECT_EQ(countColour(s, kRed), 11 * width) << width;
+    EXPECT_EQ(countColour(s, kRed), (11 + width - 1) * width) << width;  // a square pen
   }
   Surface s(20, 20);
   drawLine(s, 3, 3, 10, 10, kRed);
@@ -95,7 +95,7 @@ TEST(Surface, CircleOutline) {
   drawCircle(s, 32, 32, 10, kRed);
   for (auto [x, y] : {std::pair{42, 32}, {22, 32}, {32, 42}, {32, 22}}) EXPECT_EQ(s.rgb(x, y), kRed);
   EXPECT_EQ(s.rgb(32, 32), kBlack);
-  EXPECT_EQ(s.rgb(39, 39), kBlack);  // inside, off the ring
+  EXPECT_EQ(s.rgb(36, 36), kBlack);  // inside, off the ring
   Surface thick(64, 64);
   drawCircle(thick, 32, 32, 10, kRed, 3);
   EXPECT_EQ(thick.rgb(43, 32), kRed);
