@@ -24,6 +24,7 @@ datadir=${datadir:-$(cached CMAKE_INSTALL_DATAROOTDIR)}
 mandir=$(cached CMAKE_INSTALL_MANDIR)
 mandir=${mandir:-$(cached CMAKE_INSTALL_DATAROOTDIR)/man}
 
+[ -x "$build/mofurican" ] || { echo "FAIL: the game is not built in $build" >&2; exit 1; }
 DESTDIR=$work/root cmake --install "$build" >"$work/install.log"
 top=$work/root$prefix
 echo "Install tree under $prefix:"
