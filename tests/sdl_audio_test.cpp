@@ -1,0 +1,346 @@
+// The real sound player on SDL2_mixer, heard through SDL's disk driver: the
+// mixed output is written to a file that the tests read back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ProgramFolder.h"
+#include "platform/sdl/SdlAudio.h"
+#include "sound/Sound.h"
+
+namespace mof {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+constexpr int kRate = 44100;
+constexpr int16_t kHigh = 8000, kLow = -8000;
+
+// The game's built se/ and bg/ folders stand one folder above the tests.
+std::string builtFolder() { return programFolderOfExecutable() + "../"; }
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+void put(std::string& b, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xff);
+}
+
+// A mono 16-bit WAV holding one value for ms milliseconds.
+std::string steadyWav(int16_t value, int ms) {
+  const uint32_t frames = uint32_t(kRate) * ms / 1000, data = frames * 2;
+  std::string b = "RIFF";
+  put(b, 36 + data, 4);
+  b += "WAVEfmt ";
+  for (uint32_t v : {16u, 1u}) put(b, v, v == 16 ? 4 : 2);
+  put(b, 1, 2);
+  put(b, kRate, 4);
+  put(b, kRate * 2, 4);
+  put(b, 2, 2);
+  put(b, 16, 2);
+  b += "data";
+  put(b, data, 4);
+  for (uint32_t i = 0; i < frames; ++i) put(b, uint16_t(value), 2);
+  return b;
+}
+
+// A program folder of its own, with a blank in its name; SDL writes what it
+// would have played into out.raw there.
+struct Sandbox {
+  fs::path root;
+  Sandbox() {
+    std::string name = (fs::temp_directory_path() / "mof sound XXXXXX").string();
+    root = mkdtemp(name.data());
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (root / "out.raw").c_str(), 1);
+  }
+  ~Sandbox() {
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  std::string folder() const { return root.string() + "/"; }
+  void copyBuilt(const std::string& relative) {
+    fs::create_directories((root / relative).parent_path());
+    fs::copy_file(builtFolder() + relative, root / relative);
+  }
+  // Both channels of everything played, in order.
+  std::vector<int16_t> output() const {
+    std::string raw = readFile(root / "out.raw");
+    std::vector<int16_t> s(raw.size() / 2);
+    for (size_t i = 0; i < s.size(); ++i)
+      s[i] = int16_t(uint8_t(raw[2 * i]) | (uint8_t(raw[2 * i + 1]) << 8));
+    return s;
+  }
+};
+
+// The sound devices of the real platform, and nothing else.
+struct RealSound : Platform {
+  SdlAudio audio;
+  std::string folder;
+  GameState st;
+  RealSound(std::string programFolder) : folder(std::move(programFolder)) { st.AppPath = folder; }
+  RealSound(std::string programFolder, const std::vector<std::string>& soundFonts)
+      : audio(soundFonts), folder(std::move(programFolder)) {
+    st.AppPath = folder;
+  }
+  uint32_t ticks() override { return 0; }
+  void waitPast(uint32_t, uint32_t) override {}
+  std::optional<InputEvent> nextInput(std::optional<uint32_t>) override { return std::nullopt; }
+  void present() override {}
+  void attachScreen(Surface&) override {}
+  EffectPlayer& effects() override { return audio.effects(); }
+  MediaCommands& media() override { return audio.media(); }
+  std::string programFolder() override { return folder; }
+  std::string status() {
+    std::string reply = "junk";
+    media().send("status bgm mode", &reply);
+    return reply;
+  }
+};
+
+size_t countOf(const std::vector<int16_t>& s, int16_t v) { return size_t(std::count(s.begin(), s.end(), v)); }
+
+int loudest(const std::vector<int16_t>& s) {
+  int most = 0;
+  for (int16_t v : s) most = std::max(most, std::abs(int(v)));
+  return most;
+}
+
+// SDL's channel conversion may drop the last few frames of a chunk.
+constexpr double kConversionSlack = 16;
+
+size_t samplesOf(int ms) { return size_t(kRate) * ms / 1000 * 2; }
+
+int lineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(RealEffects, AnEffectIsHeard) {
+  Sandbox box;
+  box.copyBuilt("se/se2.wav");
+  {
+    RealSound pf(box.folder());
+    Play(pf.st, pf, 2);
+    std::this_thread::sleep_for(milliseconds(500));
+  }
+  EXPECT_GT(loudest(box.output()), 4000);
+}
+
+TEST(RealEffects, ANewEffectCutsOffTheOldOne) {
+  Sandbox box;
+  writeFile(box.root / "se/se1.wav", steadyWav(kHigh, 500));
+  writeFile(box.root / "se/se2.wav", steadyWav(kLow, 200));
+  {
+    RealSound pf(box.folder());
+    Play(pf.st, pf, 1);
+    std::this_thread::sleep_for(milliseconds(20));
+    Play(pf.st, pf, 2);
+    std::this_thread::sleep_for(milliseconds(700));
+  }
+  auto out = box.output();
+  EXPECT_EQ(countOf(out, kLow), samplesOf(200));   // the second is heard whole
+  EXPECT_LT(countOf(out, kHigh), samplesOf(300));  // the first stopped early
+  auto firstLow = std::find(out.begin(), out.end(), kLow);
+  EXPECT_EQ(std::find(firstLow, out.end(), kHigh), out.end()) << "the first came back";
+}
+
+TEST(RealEffects, ARequestWithoutANameSilences) {
+  Sandbox box;
+  writeFile(box.root / "se/se1.wav", steadyWav(kHigh, 500));
+  {
+    RealSound pf(box.folder());
+    Play(pf.st, pf, 1);
+    std::this_thread::sleep_for(milliseconds(100));
+    StopAllEffects(pf);
+    std::this_thread::sleep_for(milliseconds(600));
+  }
+  auto out = box.output();
+  EXPECT_GT(countOf(out, kHigh), 0u);
+  EXPECT_LT(countOf(out, kHigh), samplesOf(400));
+}
+
+TEST(RealMusic, OpensFromAFolderWithABlankAndPlaysUnderAnEffect) {
+  Sandbox box;
+  box.copyBuilt("bg/bg1.mid");
+  writeFile(box.root / "se/se1.wav", steadyWav(kHigh, 300));
+  std::string during;
+  {
+    RealSound pf(box.folder());
+    OpenM(pf.st, pf, 1);
+    PlayM(pf, 0);
+    std::this_thread::sleep_for(milliseconds(1500));
+    Play(pf.st, pf, 1);
+    std::this_thread::sleep_for(milliseconds(400));
+    during = pf.status();
+    PlayM(pf, 1);
+    EXPECT_EQ(pf.status(), "stopped");
+    CloseM(pf);
+    EXPECT_EQ(pf.status(), "");
+  }
+  EXPECT_EQ(during, "playing");
+  auto out = box.output();
+  EXPECT_GT(loudest(out), 2000);
+  // Effect and music together: the steady effect, moved about by the music.
+  size_t together = 0;
+  for (int16_t v : out) together += v > kHigh - 4000 && v < kHigh + 4000 && v != kHigh;
+  EXPECT_GT(together, samplesOf(100));
+}
+
+TEST(RealMusic, AfterARewindItPlaysAgain) {
+  Sandbox box;
+  box.copyBuilt("bg/bg1.mid");
+  RealSound pf(box.folder());
+  OpenM(pf.st, pf, 1);
+  PlayM(pf, 0);
+  PlayM(pf, 1);
+  PlayM(pf, 2);
+  EXPECT_EQ(pf.status(), "stopped");
+  Mjyoutai(pf);
+  EXPECT_EQ(pf.status(), "playing");
+}
+
+// Each bad surrounding: the game's requests all go through, nothing is
+// heard that should not be, and stderr gets at most one line for it.
+void playEverything(RealSound& pf) {
+  for (int n = 1; n <= 13; ++n) Play(pf.st, pf, n);
+  OpenM(pf.st, pf, 1);
+  PlayM(pf, 0);
+  Mjyoutai(pf);
+  StopAllEffects(pf);
+  PlayM(pf, 1);
+  CloseM(pf);
+}
+
+TEST(BadSurroundings, NoSoundDeviceAtAll) {
+  for (const char* driver : {"nonexistent", ""}) {
+    Sandbox box;
+    box.copyBuilt("se/se2.wav");
+    box.copyBuilt("bg/bg1.mid");
+    if (*driver) {
+      setenv("SDL_AUDIODRIVER", driver, 1);
+    } else {
+      unsetenv("SDL_AUDIODRIVER");
+    }
+    testing::internal::CaptureStderr();
+    {
+      RealSound pf(box.folder());
+      playEverything(pf);
+      OpenM(pf.st, pf, 1);
+      if (*driver) {
+        EXPECT_EQ(pf.status(), "");
+      }
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LE(lineCount(said), 1) << driver << ": " << said;
+    if (*driver) {
+      EXPECT_EQ(lineCount(said), 1) << said;
+    }
+  }
+}
+
+TEST(BadSurroundings, BrokenEffectFilesStaySilentAndTheGoodOnesPlay) {
+  Sandbox box;
+  const std::string good = steadyWav(kHigh, 100);
+  writeFile(box.root / "se/se2.wav", "");                               // empty
+  writeFile(box.root / "se/se3.wav", good.substr(0, 30));               // cut in the header
+  writeFile(box.root / "se/se4.wav", "these are not the sounds\n");     // not a WAV
+  writeFile(box.root / "se/se5.wav", good.substr(0, 44));               // header only
+  writeFile(box.root / "se/se6.wav", good.substr(0, good.size() / 2));  // cut in the samples
+  writeFile(box.root / "se/se7.wav", good);
+  fs::create_directories(box.root / "se/se8.wav");  // a folder
+  testing::internal::CaptureStderr();
+  {
+    RealSound pf(box.folder());
+    for (int n : {1, 2, 3, 4, 5, 8, 1, 2}) Play(pf.st, pf, n);  // se1 is missing
+    Play(pf.st, pf, 7);
+    std::this_thread::sleep_for(milliseconds(300));
+  }
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lineCount(said), 1) << said;
+  EXPECT_NE(said.find("se/se"), std::string::npos) << said;
+  EXPECT_NEAR(countOf(box.output(), kHigh), samplesOf(100), kConversionSlack);
+}
+
+TEST(BadSurroundings, ACutEffectPlaysNoMoreThanItHolds) {
+  Sandbox box;
+  const std::string good = steadyWav(kHigh, 100);
+  writeFile(box.root / "se/se6.wav", good.substr(0, good.size() / 2));
+  testing::internal::CaptureStderr();
+  {
+    RealSound pf(box.folder());
+    Play(pf.st, pf, 6);
+    std::this_thread::sleep_for(milliseconds(300));
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_LE(countOf(box.output(), kHigh), samplesOf(50));
+}
+
+TEST(BadSurroundings, MissingOrBrokenMusicNeverOpens) {
+  const std::string piece = readFile(builtFolder() + "bg/bg1.mid");
+  ASSERT_GT(piece.size(), 100u);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"missing", ""},
+      {"empty", "-"},
+      {"garbage", "MThd but then nothing that a sequencer could read"},
+      {"truncated", piece.substr(0, piece.size() / 2)},
+      {"a WAV", steadyWav(kHigh, 10)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    Sandbox box;
+    if (what != "missing") writeFile(box.root / "bg/bg1.mid", bytes == "-" ? "" : bytes);
+    testing::internal::CaptureStderr();
+    std::string status;
+    {
+      RealSound pf(box.folder());
+      playEverything(pf);
+      OpenM(pf.st, pf, 1);
+      PlayM(pf, 0);
+      status = pf.status();
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, "") << what;
+    EXPECT_EQ(lineCount(said), 2) << what << ": " << said;  // the missing effects, the music
+    EXPECT_NE(said.find("music"), std::string::npos) << what << ": " << said;
+  }
+}
+
+TEST(BadSurroundings, NoSoundFontMeansNoMusicButEffects) {
+  Sandbox box;
+  box.copyBuilt("bg/bg1.mid");
+  writeFile(box.root / "se/se1.wav", steadyWav(kHigh, 100));
+  writeFile(box.root / "not a font.sf2", "RIFF\x10\0\0\0WAVE");
+  testing::internal::CaptureStderr();
+  std::string status;
+  {
+    RealSound pf(box.folder(), {"/nonexistent/TimGM6mb.sf2", (box.root / "not a font.sf2").string()});
+    playEverything(pf);
+    OpenM(pf.st, pf, 1);
+    status = pf.status();
+    Play(pf.st, pf, 1);
+    std::this_thread::sleep_for(milliseconds(300));
+  }
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, "");
+  EXPECT_EQ(lineCount(said), 2) << said;  // the missing effects, the soundfont
+  EXPECT_NE(said.find("soundfont"), std::string::npos) << said;
+  EXPECT_NEAR(countOf(box.output(), kHigh), samplesOf(100), kConversionSlack);
+}
+
+}  // namespace
+}  // namespace mof
