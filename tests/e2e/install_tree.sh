@@ -86,6 +86,8 @@ page=$top/$mandir/man6/mofurican.6.gz
 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$work/man.txt" 2>"$work/man.err" || fail "man cannot format the manual page"
 [ ! -s "$work/man.err" ] || fail "man warns about the manual page: $(cat "$work/man.err")"
 grep -q '^NAME' "$work/man.txt" && grep -q 'mofurican' "$work/man.txt" || fail "the manual page has no NAME section"
+zcat "$page" | grep -q "^\.TH MOFURICAN 6 .* \"mofurican $(cached CMAKE_PROJECT_VERSION)\"" ||
+  fail "the manual page is not of section 6 and version $(cached CMAKE_PROJECT_VERSION)"
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
 echo "install tree: all checks passed"
