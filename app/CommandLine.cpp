@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+namespace mof {
+
+const char* const kUsage =
+    "Usage: mofurican [--help] [--version] [--scale N]\n"
+    "  --scale N   show the window N times as large (N = 1 to 4; default 1)\n"
+    "  --help      show this help and end\n"
+    "  --version   show the version and end\n";
+
+namespace {
+
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
+  Number value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+int scaleOf(const char* text) {
+  std::optional<int> n = text ? parseNumber<int>(text) : std::nullopt;
+  if (!n || *n < 1 || *n > 4) throw BadCommandLine("--scale wants a whole number from 1 to 4");
+  return *n;
+}
+
+// An empty setting counts as not set.
+const char* setting(EnvLookup lookup, const char* name) {
+  const char* value = lookup(name);
+  return value && *value ? value : nullptr;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv) {
+  CommandLine cl;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help") {
+      cl.help = true;
+    } else if (arg == "--version") {
+      cl.version = true;
+    } else if (arg == "--scale") {
+      cl.scale = scaleOf(i + 1 < argc ? argv[++i] : nullptr);
+    } else {
+      throw BadCommandLine("unknown argument '" + std::string(arg) + "' (see --help)");
+    }
+  }
+  return cl;
+}
+
+TestHooks readTestHooks(EnvLookup lookup) {
+  TestHooks hooks;
+  if (const char* s = setting(lookup, "MOFURICAN_TEST_SEED")) {
+    hooks.seed = parseNumber<unsigned long long>(s);
+    if (!hooks.seed) throw BadCommandLine("MOFURICAN_TEST_SEED wants a whole number");
+  }
+  if (const char* r = setting(lookup, "MOFURICAN_TEST_RANDOM")) {
+    hooks.random = parseNumber<double>(r);
+    if (!hooks.random || !(*hooks.random >= 0 && *hooks.random < 1)) {
+      throw BadCommandLine("MOFURICAN_TEST_RANDOM wants a number from 0 up to (not including) 1");
+    }
+  }
+  if (const char* t = setting(lookup, "MOFURICAN_TEST_TRACE")) hooks.trace = t;
+  return hooks;
+}
+
+}  // namespace mof

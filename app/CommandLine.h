@@ -1,0 +1,39 @@
+#pragma once
+// The command line of the game: --help, --version, --scale N.
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace mof {
+
+// A bad command line or test setting; what() is one line for the player.
+struct BadCommandLine : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+  bool help = false, version = false;
+  int scale = 1;  // 1-4: every pixel of the window becomes scale x scale
+};
+
+// Throws BadCommandLine.
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+extern const char* const kUsage;
+
+// Settings that only the tests use, read from the environment:
+//   MOFURICAN_TEST_SEED=N     seed of the random source instead of the clock
+//   MOFURICAN_TEST_RANDOM=R   every random draw returns R (0 <= R < 1)
+//   MOFURICAN_TEST_TRACE=FILE the runner's JSON Lines trace, written to FILE
+struct TestHooks {
+  std::optional<unsigned long long> seed;
+  std::optional<double> random;
+  std::optional<std::string> trace;
+};
+
+// getenv-like lookup, so that tests need not change the real environment.
+using EnvLookup = const char* (*)(const char*);
+// Throws BadCommandLine for a value that is not a number in range.
+TestHooks readTestHooks(EnvLookup lookup);
+
+}  // namespace mof

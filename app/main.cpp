@@ -1,0 +1,77 @@
+// mofurican: the game in its window.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/Trace.h"
+#include "gfx/Pictures.h"
+#include "platform/EventLoop.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+constexpr const char* kName = "mofurican";
+constexpr const char* kVersion = "mofurican 1.0.0";
+
+void applyTestHooks(const mof::TestHooks& hooks, mof::Game& g) {
+  if (hooks.seed) g.rng.seed(*hooks.seed);
+  if (hooks.random) g.rng.pin(*hooks.random);
+}
+
+int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
+  using namespace mof;
+  std::ofstream traceFile;
+  if (hooks.trace) {
+    traceFile.open(*hooks.trace);
+    if (!traceFile)
+      throw std::runtime_error(std::string(kName) + ": cannot write the trace to '" + *hooks.trace + "'");
+  }
+  SdlPlatform pf(cl.scale);
+  std::unique_ptr<TextRenderer> text = TextRenderer::open();
+  Game g(pf, *text);
+  pf.attachScreen(g.Display[0].px);
+  loadPictures(g.pic);
+  applyTestHooks(hooks, g);
+
+  EventLoop loop(pf);
+  App app(g, loop);
+  TracedApp traced(app, g, hooks.trace ? &traceFile : nullptr);
+  app.Form_Load();
+  loop.run(traced);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  mof::CommandLine cl;
+  mof::TestHooks hooks;
+  try {
+    cl = mof::parseCommandLine(argc, argv);
+    hooks = mof::readTestHooks([](const char* name) -> const char* { return std::getenv(name); });
+  } catch (const mof::BadCommandLine& e) {
+    std::cerr << kName << ": " << e.what() << '\n';
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << mof::kUsage;
+    return 0;
+  }
+  if (cl.version) {
+    std::cout << kVersion << '\n';
+    return 0;
+  }
+  try {
+    return play(cl, hooks);
+  } catch (const mof::QuitRequested&) {
+    return 0;  // asked to end before the game was under way
+  } catch (const std::exception& e) {
+    // No display, no window, no font, no trace file: one line each.
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+}

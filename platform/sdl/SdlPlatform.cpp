@@ -1,0 +1,114 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <time.h>
+
+#include "platform/ProgramFolder.h"
+#include "platform/sdl/SdlKeys.h"
+
+namespace mof {
+
+namespace {
+
+// The last two milliseconds of a wait are slept in short naps, so that the
+// wait ends within a fraction of a millisecond of its tick.
+constexpr uint32_t kNapZoneMs = 2;
+constexpr long kNapNs = 100'000;
+
+void nap() {
+  timespec ts{0, kNapNs};
+  nanosleep(&ts, nullptr);
+}
+
+}  // namespace
+
+void InputQueue::push(const InputEvent& ev) {
+  if (size_ == kCapacity) return;
+  items_[(head_ + size_++) % kCapacity] = ev;
+}
+
+std::optional<InputEvent> InputQueue::pop() {
+  if (size_ == 0) return std::nullopt;
+  InputEvent ev = items_[head_];
+  head_ = (head_ + 1) % kCapacity;
+  --size_;
+  return ev;
+}
+
+SdlPlatform::SdlPlatform(int scale) : window_(scale) {}
+
+uint32_t SdlPlatform::ticks() { return uint32_t(SDL_GetTicks64()); }
+
+std::string SdlPlatform::programFolder() { return programFolderOfExecutable(); }
+
+void SdlPlatform::waitPast(uint32_t start, uint32_t ms) {
+  present();
+  for (;;) {
+    pump();
+    uint32_t elapsed = ticks() - start;
+    if (elapsed > ms) return;
+    uint32_t left = ms + 1 - elapsed;
+    if (left > kNapZoneMs) {
+      waitForEvent(int(left - kNapZoneMs));
+    } else {
+      nap();
+    }
+  }
+}
+
+std::optional<InputEvent> SdlPlatform::nextInput(std::optional<uint32_t> deadline) {
+  present();
+  for (;;) {
+    pump();
+    if (!queue_.empty()) return queue_.pop();
+    if (!deadline) {
+      waitForEvent(-1);
+      continue;
+    }
+    int32_t left = int32_t(*deadline - ticks());
+    if (left <= 0) return std::nullopt;
+    waitForEvent(left);
+  }
+}
+
+void SdlPlatform::pump() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) take(e);
+  raiseQuit();
+}
+
+void SdlPlatform::waitForEvent(int timeoutMs) {
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, timeoutMs)) take(e);
+  raiseQuit();
+}
+
+void SdlPlatform::take(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quitAsked_ = true;
+      break;
+    case SDL_KEYDOWN:
+      queue_.push({InputEvent::Kind::Key, keyCodeOf(e.key.keysym)});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (window_.onDrawingArea(e.button.x, e.button.y)) queue_.push({InputEvent::Kind::Click, 0});
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        window_.invalidate();
+        window_.present();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// A request to end is handed to the game once; the game then ends itself.
+void SdlPlatform::raiseQuit() {
+  if (!quitAsked_ || quitRaised_) return;
+  quitRaised_ = true;
+  throw QuitRequested{};
+}
+
+}  // namespace mof

@@ -1,0 +1,59 @@
+#pragma once
+// The real platform: the window, SDL's clock and a sleeping wait, the
+// keyboard and the mouse, and the sound devices.
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+
+#include "platform/Platform.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace mof {
+
+// Keys and clicks in the order they came, until the game takes them. Full
+// (a very long animation with a key held down): further input is dropped.
+class InputQueue {
+ public:
+  static constexpr size_t kCapacity = 1024;
+  void push(const InputEvent& ev);
+  std::optional<InputEvent> pop();
+  bool empty() const { return size_ == 0; }
+
+ private:
+  std::array<InputEvent, kCapacity> items_{};
+  size_t head_ = 0, size_ = 0;
+};
+
+class SdlPlatform : public Platform {
+ public:
+  // Opens the window (scale 1-4) and the sound devices. Throws NoDisplay
+  // or WindowFailed.
+  explicit SdlPlatform(int scale = 1);
+
+  uint32_t ticks() override;
+  void waitPast(uint32_t start, uint32_t ms) override;
+  std::optional<InputEvent> nextInput(std::optional<uint32_t> deadline) override;
+  void present() override { window_.present(); }
+  void attachScreen(Surface& screen) override { window_.attach(screen); }
+  EffectPlayer& effects() override { return audio_.effects(); }
+  MediaCommands& media() override { return audio_.media(); }
+  std::string programFolder() override;
+
+ private:
+  // Moves every pending window-system event into our own queue (or acts on
+  // it); throws QuitRequested on the first request to end.
+  void pump();
+  // Blocks until an event arrives or timeoutMs passed (-1: no limit).
+  void waitForEvent(int timeoutMs);
+  void take(const SDL_Event& e);
+  void raiseQuit();
+
+  SdlWindow window_;
+  SdlAudio audio_;
+  InputQueue queue_;
+  bool quitAsked_ = false, quitRaised_ = false;
+};
+
+}  // namespace mof

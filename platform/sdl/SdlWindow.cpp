@@ -1,0 +1,138 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace mof {
+
+namespace {
+
+constexpr int kAreaW = SdlWindow::kWidth - 2 * SdlWindow::kLeft;
+constexpr int kAreaH = SdlWindow::kHeight - 2 * SdlWindow::kTop;
+constexpr const char* kNoDisplay =
+    "mofurican: no display found — set DISPLAY to a running X server (or WAYLAND_DISPLAY)";
+
+bool isSet(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value && *value;
+}
+
+// SDL falls back to a window nobody can see when there is no display, and
+// the display libraries it tries on the way print their own complaints. So,
+// unless the user names a driver, only the window systems the environment
+// points to are tried.
+void startVideo() {
+  // Without this SDL pushes the window through OpenGL and uploads whole rows.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (isSet("SDL_VIDEODRIVER")) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(kNoDisplay);
+    return;
+  }
+  for (auto [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+    if (!isSet(variable)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+  }
+  throw NoDisplay(kNoDisplay);
+}
+
+void stopVideo() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(int scale) : scale_(scale) {
+  startVideo();
+  window_ =
+      SDL_CreateWindow("株式会社モフリカン！", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+                       kHeight * scale, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
+  if (!window_) {
+    std::string reason = SDL_GetError();
+    stopVideo();
+    throw WindowFailed("mofurican: cannot open the window: " + reason);
+  }
+  // Keys only: no text entry, no input method.
+  SDL_StopTextInput();
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_FreeSurface(frame_);
+  SDL_DestroyWindow(window_);
+  stopVideo();
+}
+
+void SdlWindow::attach(Surface& screen) {
+  screen_ = &screen;
+  SDL_FreeSurface(frame_);
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, screen.width() * scale_, screen.height() * scale_, 32,
+                                          SDL_PIXELFORMAT_RGB888);
+  whole_ = true;
+}
+
+bool SdlWindow::onDrawingArea(int x, int y) const {
+  return x >= kLeft * scale_ && x < (kLeft + kAreaW) * scale_ && y >= kTop * scale_ &&
+         y < (kTop + kAreaH) * scale_;
+}
+
+void SdlWindow::present() {
+  if (!screen_ || !frame_) return;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) {
+    whole_ = true;  // try again, in full, next time
+    return;
+  }
+  if (whole_) {
+    presentWhole(target);
+    return;
+  }
+  std::array<SDL_Rect, ChangedArea::kSlots> rects;
+  int count = 0;
+  screen_->changes().take([&](Rect r) {
+    r = clipTo(*screen_, r);
+    if (r.empty()) return;
+    SDL_Rect frameRect = stage(r);
+    if (upload(target, frameRect)) {
+      rects[count++] = {kLeft * scale_ + frameRect.x, kTop * scale_ + frameRect.y, frameRect.w, frameRect.h};
+    }
+  });
+  if (count > 0) SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
+}
+
+void SdlWindow::presentWhole(SDL_Surface* target) {
+  screen_->changes().take([](Rect) {});
+  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  SDL_Rect frameRect = stage({0, 0, screen_->width(), screen_->height()});
+  whole_ = !upload(target, frameRect) || SDL_UpdateWindowSurface(window_) != 0;
+}
+
+// Copies screen rectangle r onto the frame, every pixel as a scale x scale
+// square; returns where it landed on the frame.
+SDL_Rect SdlWindow::stage(Rect r) {
+  const int s = scale_;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const uint32_t* src = screen_->row(y) + r.x;
+    auto* first = reinterpret_cast<uint8_t*>(frame_->pixels) + size_t(y) * s * frame_->pitch;
+    auto* dst = reinterpret_cast<uint32_t*>(first) + size_t(r.x) * s;
+    for (int x = 0; x < r.w; ++x) {
+      for (int k = 0; k < s; ++k) *dst++ = src[x];
+    }
+    for (int k = 1; k < s; ++k) {
+      std::memcpy(first + size_t(k) * frame_->pitch + size_t(r.x) * s * 4, first + size_t(r.x) * s * 4,
+                  size_t(r.w) * s * 4);
+    }
+  }
+  return {r.x * s, r.y * s, r.w * s, r.h * s};
+}
+
+// Copies a frame rectangle to its place on the window, converting the
+// pixels when the window keeps another format.
+bool SdlWindow::upload(SDL_Surface* target, SDL_Rect frameRect) {
+  SDL_Rect place{kLeft * scale_ + frameRect.x, kTop * scale_ + frameRect.y, frameRect.w, frameRect.h};
+  return SDL_BlitSurface(frame_, &frameRect, target, &place) == 0;
+}
+
+}  // namespace mof
