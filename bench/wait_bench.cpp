@@ -111,5 +111,3 @@ BENCHMARK(UeitoLateness)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(UeitoCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();
