@@ -209,6 +209,26 @@ TEST_F(OfficeScreen, StaminaLineAndGreeting) {
   EXPECT_EQ(t.g.shownMessage, st().JMes[4][0]);
 }
 
+TEST_F(OfficeScreen, MessageLinesStopAtTheWindowsRightEdge) {
+  MesHyouji(t.g, 14);  // the game-over prompt is wider than the window
+  const Surface& buffer = t.g.Display[1].px;
+  int beyond = 0;
+  for (int y = 215; y < 232; ++y)
+    for (int x = 232; x < 240; ++x) {
+      beyond += buffer.pixel(x, y) != t.g.Display[2].px.pixel(x, y);
+      EXPECT_EQ(screen(x, y), base(x, y)) << x << "," << y;
+    }
+  EXPECT_GT(beyond, 0);  // the line itself runs on past x = 231
+}
+
+TEST_F(OfficeScreen, SecondMessageReplacesTheFirst) {
+  MesHyouji(t.g, 1);
+  MesHyouji(t.g, 6);  // マリ says one line here
+  expectBlendedText(st().JMes[4][6][0], 65, 200, 10, kBrown);
+  for (int y = 215; y < 232; ++y)
+    for (int x = 60; x < 231; ++x) ASSERT_EQ(screen(x, y), kCream) << x << "," << y;
+}
+
 TEST_F(OfficeScreen, CardPlatesWithTheirFrames) {
   for (int i = 0; i < 6; ++i) {
     const int x = 110 * i + 64;
