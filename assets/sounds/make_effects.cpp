@@ -153,8 +153,8 @@ Samples bubblePop() {
 // 8: incubating, a short warm hum that purrs when it repeats.
 Samples warmHum() {
   Samples s;
-  addTone(s, {0, 35, note(52), note(52), kTriangle, 6, 0, 14});
-  addTone(s, {0, 35, note(64), note(64), kTriangle, 6, 0, 14, 0, 0, 0.35});
+  addTone(s, {0, 35, note(52), note(52), kTriangle, 3, 12, 10});
+  addTone(s, {0, 35, note(64), note(64), kTriangle, 3, 12, 10, 0, 0, 0.35});
   return s;
 }
 
@@ -181,7 +181,7 @@ Samples fanfare() {
 // 11: the day's first face or a bonus, a sparkling run of glints.
 Samples sparkle() {
   Samples s;
-  const int glints[] = {88, 92, 95, 100, 104};
+  const int glints[] = {84, 88, 91, 96, 100};
   for (int i = 0; i < 5; ++i)
     addTone(s, {i * 45.0, 120, note(glints[i]), note(glints[i]), kGlass, 1, 40, 20, 0, 0, 1 - i * 0.12});
   return s;
