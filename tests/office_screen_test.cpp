@@ -67,6 +67,29 @@ class OfficeScreen : public ::testing::Test {
   test::TestGame t;
 };
 
+TEST_F(OfficeScreen, ScreenDiffersFromTheBaseLayerOnlyInsideThePanels) {
+  const Rect panels[] = {
+      {288, 64, 35, 170},   // stage sprites
+      {320, 65, 400, 158},  // stage lines
+      {100, 50, 140, 100},  // company figures
+      {50, 150, 190, 40},   // estimate
+      {56, 190, 176, 50},   // message window
+      {50, 240, 190, 30},   // stamina line
+      {60, 475, 650, 100},  // cursor
+      {64, 320, 96, 96},    // working place
+      {224, 320, 480, 96},  // waiting places
+  };
+  auto inPanel = [&](int x, int y) {
+    for (const Rect& r : panels)
+      if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return true;
+    return false;
+  };
+  int stray = 0;
+  for (int y = 0; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x) stray += !inPanel(x, y) && !(screen(x, y) == base(x, y));
+  EXPECT_EQ(stray, 0);
+}
+
 // From the outside in: the outer rim, its shadow, then the floor.
 const Rgb kRim[] = {kBlack,       kDarkBrown, kOrange,    kLightOrange, kYellow, kYellow,
                     kYellow,      kYellow,    kYellow,    kYellow,      kYellow, kYellow,

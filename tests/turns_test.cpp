@@ -94,7 +94,9 @@ TEST_F(Turns, NewDayRevealsFacesFromTheLastArrival) {
 
 TEST_F(Turns, NextEmployeeGreets) {
   const int next = st().JOrder[1];
+  const uint32_t start = t.pf.ticks();
   NextJ(t.g);
+  EXPECT_EQ(t.pf.ticks() - start, 6u * 31 + 6 * 21);  // sinking, then sliding
   EXPECT_EQ(st().JTurn, 1);
   EXPECT_EQ(st().Multiplier, 1);
   EXPECT_EQ(t.g.shownMessage, st().JMes[next][0]);
