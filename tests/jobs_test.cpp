@@ -142,6 +142,13 @@ void expectWithinLimits(const GameState& s, const std::string& where) {
   EXPECT_GE(s.Esa, 0);
   EXPECT_TRUE(s.HoroiCount >= 2 && s.HoroiCount <= 20 && s.HoroiCount % 2 == 0) << int(s.HoroiCount);
   for (int e = 0; e < 6; ++e) EXPECT_TRUE(s.HP[e] >= 0 && s.HP[e] <= s.HPMax[e]) << e << ": " << s.HP[e];
+  EXPECT_TRUE(s.Day >= 1 && s.Day <= 46) << s.Day;
+  EXPECT_LE(s.JTurn, 5);
+  EXPECT_LE(s.Cursor, 5);
+  EXPECT_LE(s.BonusJ, 5);
+  EXPECT_LE(s.PlanHint.value_or(0), 5);
+  EXPECT_TRUE(s.Multiplier == 1 || s.Multiplier == 2) << int(s.Multiplier);
+  for (int slot = 0; slot < 6; ++slot) EXPECT_LE(s.Card[slot], 10) << slot;
 }
 
 struct GameSummary {
