@@ -1,4 +1,7 @@
-#include <string>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
 
 #include "gfx/Panels.h"
 #include "gfx/Primitives.h"
@@ -14,31 +17,46 @@ constexpr Rect kStaminaLine{50, 240, 190, 30};
 constexpr int kFigureX = 110;
 constexpr int kFundsY = 60, kEsaY = 80, kScoreY = 100, kDayY = 120;
 
+// Short texts of the panels, formatted without allocating.
+class LineText {
+ public:
+  template <class... Args>
+  explicit LineText(const char* format, Args... args) {
+    const int n = std::snprintf(buf_.data(), buf_.size(), format, args...);
+    len_ = n < 0 ? 0 : std::min(size_t(n), buf_.size() - 1);
+  }
+  std::string_view view() const { return {buf_.data(), len_}; }
+
+ private:
+  std::array<char, 96> buf_{};
+  size_t len_ = 0;
+};
+
 // Funds, feed, score and, when given, the day: black at x, the face at x + 1.
-void writeFigures(Game& g, const std::string* dayText) {
+void writeFigures(Game& g, const LineText* dayText) {
   const GameState& st = g.st;
   MojiSyu(g, 1, 11, 1, kBlack);
   Locate(g, 1, kFigureX, kFundsY, long(st.Funds));
   Locate(g, 1, kFigureX, kEsaY, long(st.Esa));
   Locate(g, 1, kFigureX, kScoreY, long(st.Score));
-  if (dayText) Locate(g, 1, kFigureX, kDayY, *dayText);
+  if (dayText) Locate(g, 1, kFigureX, kDayY, dayText->view());
   MojiSyu(g, 1, 11, 1, st.ColWhite);
   Locate(g, 1, kFigureX + 1, kEsaY, long(st.Esa));
   Locate(g, 1, kFigureX + 1, kScoreY, long(st.Score));
-  if (dayText) Locate(g, 1, kFigureX + 1, kDayY, *dayText);
+  if (dayText) Locate(g, 1, kFigureX + 1, kDayY, dayText->view());
   if (st.Funds < 0) MojiSyu(g, 1, 11, 1, st.ColPeach);
   Locate(g, 1, kFigureX + 1, kFundsY, long(st.Funds));
 }
 
-std::string staminaText(const GameState& st) {
+LineText staminaText(const GameState& st) {
   const int e = st.actor();
-  return st.JName[e] + " :  " + std::to_string(st.HP[e]) + " / " + std::to_string(st.HPMax[e]);
+  return LineText("%s :  %d / %d", st.JName[e].c_str(), int(st.HP[e]), int(st.HPMax[e]));
 }
 
 }  // namespace
 
 void KaisyaStHyouji(Game& g) {
-  const std::string day = std::to_string(g.st.Day) + "日目";
+  const LineText day("%d日目", int(g.st.Day));
   restoreArea(g, kCompanyPanel);
   writeFigures(g, &day);
   presentArea(g, kCompanyPanel);
@@ -51,12 +69,12 @@ void Doram(Game& g) {
 }
 
 void HPHyouji(Game& g) {
-  const std::string text = staminaText(g.st);
+  const LineText text = staminaText(g.st);
   restoreArea(g, kStaminaLine);
   MojiSyu(g, 1, 11, 1, kBlack);
-  Locate(g, 1, 59, 250, text);
+  Locate(g, 1, 59, 250, text.view());
   MojiSyu(g, 1, 11, 1, g.st.ColWhite);
-  Locate(g, 1, 60, 250, text);
+  Locate(g, 1, 60, 250, text.view());
   presentArea(g, kStaminaLine);
 }
 
