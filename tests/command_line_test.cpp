@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace mof {
+namespace {
+
+CommandLine parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "mofurican");
+  return parseCommandLine(int(args.size()), args.data());
+}
+
+TEST(CommandLine, ReadsTheThreeOptions) {
+  EXPECT_EQ(parse({}).scale, 1);
+  EXPECT_FALSE(parse({}).help || parse({}).version);
+  EXPECT_TRUE(parse({"--help"}).help);
+  EXPECT_TRUE(parse({"--version"}).version);
+  for (int n = 1; n <= 4; ++n) {
+    std::string arg = std::to_string(n);
+    EXPECT_EQ(parse({"--scale", arg.c_str()}).scale, n);
+  }
+  EXPECT_EQ(parse({"--scale", "2", "--scale", "3"}).scale, 3);
+}
+
+TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--scale"},        {"--scale", "0"},  {"--scale", "5"},
+      {"--scale", "-1"},  {"--scale", "2x"}, {"--scale", ""},
+      {"--scale", "1.5"}, {"--scale=2"},     {"-h"},
+      {"--seed", "3"},    {"game.sav"},      {"--scale", " 2"},
+  };
+  for (const auto& args : bad) {
+    try {
+      parse(args);
+      ADD_FAILURE() << "accepted " << args[0] << (args.size() > 1 ? args[1] : "");
+    } catch (const BadCommandLine& e) {
+      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+    }
+  }
+}
+
+std::map<std::string, std::string> env;
+const char* fakeEnv(const char* name) {
+  auto it = env.find(name);
+  return it == env.end() ? nullptr : it->second.c_str();
+}
+
+TEST(TestHooks, ReadsSeedRandomAndTrace) {
+  env = {};
+  TestHooks none = readTestHooks(&fakeEnv);
+  EXPECT_FALSE(none.seed || none.random || none.trace);
+
+  env = {{"MOFURICAN_TEST_SEED", "18446744073709551615"},
+         {"MOFURICAN_TEST_RANDOM", "0.25"},
+         {"MOFURICAN_TEST_TRACE", "/tmp/t.jsonl"}};
+  TestHooks all = readTestHooks(&fakeEnv);
+  EXPECT_EQ(all.seed, 18446744073709551615ull);
+  EXPECT_EQ(all.random, 0.25);
+  EXPECT_EQ(all.trace, "/tmp/t.jsonl");
+
+  env = {{"MOFURICAN_TEST_SEED", ""}, {"MOFURICAN_TEST_TRACE", ""}};
+  TestHooks empty = readTestHooks(&fakeEnv);
+  EXPECT_FALSE(empty.seed || empty.trace);
+}
+
+TEST(TestHooks, RefusesValuesOutOfRange) {
+  for (auto [name, value] : std::vector<std::pair<std::string, std::string>>{
+           {"MOFURICAN_TEST_SEED", "-1"},
+           {"MOFURICAN_TEST_SEED", "12a"},
+           {"MOFURICAN_TEST_SEED", "18446744073709551616"},
+           {"MOFURICAN_TEST_RANDOM", "1"},
+           {"MOFURICAN_TEST_RANDOM", "-0.1"},
+           {"MOFURICAN_TEST_RANDOM", "nan"},
+           {"MOFURICAN_TEST_RANDOM", "0.5x"},
+       }) {
+    env = {{name, value}};
+    EXPECT_THROW(readTestHooks(&fakeEnv), BadCommandLine) << name << "=" << value;
+  }
+  EXPECT_NO_THROW((env = {{"MOFURICAN_TEST_RANDOM", "0"}}, readTestHooks(&fakeEnv)));
+}
+
+}  // namespace
+}  // namespace mof

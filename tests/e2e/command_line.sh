@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The real program's command line: --help, --version, and one line with
+# status 2 for anything else. None of them needs a display.
+set -eu
+game="$1/mofurican"
+fail() { echo "command_line: $*"; exit 1; }
+
+[ "$(env -u DISPLAY "$game" --version)" = "mofurican 1.0.0" ] || fail "--version"
+env -u DISPLAY "$game" --help | grep -q -- "--scale N" || fail "--help"
+
+for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--fullscreen" "extra"; do
+  status=0
+  # shellcheck disable=SC2086
+  err=$(env -u DISPLAY "$game" $args 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 2 ] || fail "'$args': exit status $status"
+  [ "$(wc -l <<<"$err")" -eq 1 ] && [[ $err == mofurican:* ]] || fail "'$args': wanted one line, got: $err"
+done
+
+status=0
+err=$(env -u DISPLAY MOFURICAN_TEST_RANDOM=2 "$game" 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 2 ] || fail "bad MOFURICAN_TEST_RANDOM: exit status $status ($err)"
+echo "command_line: ok"
