@@ -1,0 +1,76 @@
+#!/bin/bash
+# The real game's sound, heard through SDL's disk driver, from a program
+# folder whose path holds blanks: the intro's chime, then the music from the
+# office screen on, until Esc. Then the same game without a sound device and
+# without its sound files: it runs and quits as usual, with at most one line
+# on stderr for each kind of trouble.
+# Usage: sound_real_game.sh BUILD_DIR
+set -euo pipefail
+build=$1
+src=${MOF_SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+source "$src/tests/e2e/lib/xvfb.sh"
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+start_xvfb
+
+# Runs the game in folder $1 for $2 seconds, then presses Esc; the rest of
+# the arguments are set in its environment. Its stderr goes to $1/stderr.
+play_for() {
+  local folder=$1 seconds=$2
+  shift 2
+  env "$@" "$folder/mofurican" 2>"$folder/stderr" &
+  local pid=$!
+  MOF_PIDS+=("$pid")
+  wait_for_window "$pid" >/dev/null || { fail "no window in $folder"; return; }
+  sleep "$seconds"
+  xdotool mousemove 512 384 key Escape
+  local i
+  for i in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the game did not end on Esc"
+  wait "$pid" || fail "the game ended with status $?"
+}
+
+game="$MOF_TMP/games/mofu rican 1"
+mkdir -p "$game"
+cp "$build/mofurican" "$game/"
+cp -r "$build/se" "$build/bg" "$game/"
+play_for "$game" 7 SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$game/out.raw"
+[ -s "$game/stderr" ] && fail "stderr with all sound files in place: $(cat "$game/stderr")"
+
+python3 - "$game/out.raw" <<'PY' || status=1
+import struct, sys
+
+raw = open(sys.argv[1], "rb").read()
+samples = struct.unpack(f"<{len(raw) // 2}h", raw[: len(raw) // 2 * 2])
+rate = 44100 * 2
+def loud(t0, t1):
+    part = samples[int(t0 * rate) : int(t1 * rate)]
+    return max((abs(v) for v in part), default=0)
+length = len(samples) / rate
+print(f"heard {length:.1f} s; intro {loud(0, 1.2)}, last seconds {loud(length - 2.5, length - 0.5)}")
+bad = 0
+if loud(0, 1.2) < 2000:
+    print("FAIL: no chime during the intro")
+    bad = 1
+if loud(length - 2.5, length - 0.5) < 2000:
+    print("FAIL: no music on the office screen")
+    bad = 1
+sys.exit(bad)
+PY
+
+# No sound device.
+play_for "$game" 4 SDL_AUDIODRIVER=nonexistent
+lines=$(wc -l <"$game/stderr")
+[ "$lines" -eq 1 ] || fail "without a sound device stderr has $lines lines: $(cat "$game/stderr")"
+
+# No sound files: one line for the effects, one for the music.
+bare="$MOF_TMP/games/bare"
+mkdir -p "$bare"
+cp "$build/mofurican" "$bare/"
+play_for "$bare" 5 SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$bare/out.raw"
+lines=$(wc -l <"$bare/stderr")
+[ "$lines" -eq 2 ] || fail "without sound files stderr has $lines lines: $(cat "$bare/stderr")"
+exit $status
