@@ -6,9 +6,7 @@ namespace mof {
 
 namespace {
 
-constexpr Rect kMessageWindow{56, 190, 176, 50};
 constexpr int kTextX = 65, kLine0Y = 200, kLine1Y = 215;
-constexpr int kFaceSize = 96;
 
 }  // namespace
 

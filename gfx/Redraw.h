@@ -6,6 +6,10 @@ namespace mof {
 
 constexpr Rgb kBlack{0, 0, 0};
 
+// Places that more than one redraw touches.
+constexpr Rect kMessageWindow{56, 190, 176, 50};
+constexpr int kFaceSize = 96;
+
 // Rectangle r of Display(PB) onto the same place of Display(PA).
 inline void copyArea(Game& g, int PA, int PB, Rect r) {
   copyRect(g.Display[PA].px, r.x, r.y, r.w, r.h, g.Display[PB].px, r.x, r.y);

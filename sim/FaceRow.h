@@ -1,11 +1,11 @@
 #pragma once
 // The row of faces on the composition buffer.
-#include "gfx/Game.h"
+#include "gfx/Redraw.h"
 
 namespace mof {
 
 constexpr int kPlaces = 6;  // a working place and five waiting places
-constexpr int kWorkX = 64, kFaceY = 320, kFaceSize = 96;
+constexpr int kWorkX = 64, kFaceY = 320;
 
 // Left pixel of waiting place d (1-5).
 constexpr int waitingX(int d) { return 96 * d + 128; }

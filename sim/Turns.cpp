@@ -16,7 +16,6 @@ namespace {
 constexpr int kGreeting = 0, kFirstArrival = 1, kPayday = 12;
 constexpr int kFirstOfDayOne = 4, kLastDay = 46;
 constexpr std::array<Byte, kPlaces> kClosingOrder{kPresident, 3, 0, 2, 4, 1};
-constexpr Rect kMessageWindow{56, 190, 176, 50};
 
 bool isPayday(const GameState& st) { return st.Day % 10 == 0; }
 
