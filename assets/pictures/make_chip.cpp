@@ -9,6 +9,7 @@
 //   make_chip SPRITES.png OUT.png
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
