@@ -8,7 +8,9 @@ namespace mof {
 
 namespace {
 
-constexpr std::array<Byte, 5> JobPool{0, 1, 2, 4, 5};
+// The kinds a random card can be, and the positions in it that stand in for
+// a training card when there is nothing to train.
+constexpr std::array<Byte, 5> JobPool{BuyFeed, BuyEggs, Train, Rest, Incubate};
 constexpr std::array<Byte, 4> AltPool{0, 1, 3, 4};
 
 Byte randomCard(const GameState& st, Random& rng) {
@@ -29,6 +31,7 @@ int countFront(const GameState& st, Byte kind) {
   return int(std::count(st.Card.begin(), st.Card.begin() + 4, kind));
 }
 
+// ミーサ looks at the farm, the feed and the two weakest employees.
 void mesaCorrections(GameState& st) {
   auto& c = st.Card;
   if (st.StageCount[0] > 20) c[0] = c[1] = Incubate;
@@ -41,6 +44,7 @@ void mesaCorrections(GameState& st) {
   if (st.Esa < st.StageCount[4] * 100) c[3] = BuyFeed;
 }
 
+// ケンタ trains first and buys feed instead of eggs about half the time.
 void kentaCorrections(GameState& st, Random& rng) {
   if (st.StageCount[4] > 0) st.Card[0] = Train;
   for (int slot = 0; slot < 4; ++slot) {
