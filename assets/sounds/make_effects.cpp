@@ -197,8 +197,8 @@ Samples softChord() {
 // 13: a sale, the clack of a till and its bell.
 Samples cashRegister() {
   Samples s;
-  addNoise(s, {0, 14, 4000, 600, 0.3, 4, 1, 21});
-  addNoise(s, {32, 14, 4000, 600, 0.3, 4, 0.8, 22});
+  addNoise(s, {0, 14, 4000, 500, 0.3, 4, 2.2, 21});
+  addNoise(s, {32, 14, 4000, 500, 0.3, 4, 1.8, 22});
   addTone(s, {50, 230, note(96), note(96), kGlass, 1, 90, 30, 0, 0, 0.7});
   addTone(s, {50, 230, note(100), note(100), kGlass, 1, 90, 30, 0, 0, 0.5});
   return s;
