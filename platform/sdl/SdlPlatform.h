@@ -41,6 +41,9 @@ class SdlPlatform : public Platform {
   MediaCommands& media() override { return audio_.media(); }
   std::string programFolder() override;
 
+  // The window, for checks of what it shows.
+  SDL_Window* sdlWindow() const { return window_.handle(); }
+
  private:
   // Moves every pending window-system event into our own queue (or acts on
   // it); throws QuitRequested on the first request to end.

@@ -38,7 +38,7 @@ class SdlWindow {
 
   // True when window pixel (x, y) lies on the drawing area.
   bool onDrawingArea(int x, int y) const;
-  int scale() const { return scale_; }
+  SDL_Window* handle() const { return window_; }
 
  private:
   void presentWhole(SDL_Surface* target);

@@ -1,0 +1,225 @@
+// The real platform, on SDL's window-less video driver: what reaches the
+// window, what reaches the game, and how long a wait lasts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "gfx/Surface.h"
+#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace mof {
+namespace {
+
+class SdlPlatformTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+};
+
+// SDL's own keyboard map is there once its video is up.
+class SdlKeys : public SdlPlatformTest {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Keysym keyOf(SDL_Scancode sc) {
+  SDL_Keysym k{};
+  k.scancode = sc;
+  k.sym = SDL_GetKeyFromScancode(sc);
+  return k;
+}
+
+TEST_F(SdlKeys, GameKeysLettersAndDigits) {
+  struct Case {
+    SDL_Scancode sc;
+    int code;
+  };
+  for (Case c : {Case{SDL_SCANCODE_ESCAPE, 27}, Case{SDL_SCANCODE_LEFT, 37}, Case{SDL_SCANCODE_UP, 38},
+                 Case{SDL_SCANCODE_RIGHT, 39}, Case{SDL_SCANCODE_DOWN, 40}, Case{SDL_SCANCODE_SPACE, 32},
+                 Case{SDL_SCANCODE_RETURN, 13}, Case{SDL_SCANCODE_A, 'A'}, Case{SDL_SCANCODE_Z, 'Z'},
+                 Case{SDL_SCANCODE_0, '0'}, Case{SDL_SCANCODE_9, '9'}}) {
+    EXPECT_EQ(keyCodeOf(keyOf(c.sc)), c.code) << SDL_GetScancodeName(c.sc);
+  }
+}
+
+TEST_F(SdlKeys, EveryOtherKeyHasACodeOfItsOwn) {
+  const std::set<SDL_Keycode> twins = {SDLK_RSHIFT, SDLK_RCTRL, SDLK_RALT, SDLK_KP_ENTER};
+  std::set<int> seen;
+  for (int sc = 1; sc < SDL_NUM_SCANCODES; ++sc) {
+    SDL_Keysym k = keyOf(SDL_Scancode(sc));
+    if (k.sym == SDLK_UNKNOWN || twins.count(k.sym)) continue;
+    int code = keyCodeOf(k);
+    EXPECT_GT(code, 0);
+    EXPECT_TRUE(seen.insert(code).second) << SDL_GetScancodeName(SDL_Scancode(sc)) << " shares " << code;
+  }
+}
+
+TEST(InputQueue, KeepsOrderAndDropsWhatDoesNotFit) {
+  InputQueue q;
+  for (int round = 0; round < 3; ++round) {  // wraps around the ring
+    for (size_t i = 0; i < InputQueue::kCapacity + 5; ++i) q.push({InputEvent::Kind::Key, int(i)});
+    for (size_t i = 0; i < InputQueue::kCapacity; ++i) ASSERT_EQ(q.pop()->key, int(i));
+    EXPECT_TRUE(q.empty());
+    EXPECT_FALSE(q.pop());
+    q.push({InputEvent::Kind::Click, 0});
+    EXPECT_EQ(q.pop()->kind, InputEvent::Kind::Click);
+  }
+}
+
+void pushKey(SDL_Keycode sym, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym;
+  e.key.repeat = repeat;
+  SDL_PushEvent(&e);
+}
+
+void pushKeyUp(SDL_Keycode sym) {
+  SDL_Event e{};
+  e.type = SDL_KEYUP;
+  e.key.keysym.sym = sym;
+  SDL_PushEvent(&e);
+}
+
+void pushClick(int x, int y, uint8_t button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void pushQuit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+std::vector<InputEvent> drain(SdlPlatform& pf) {
+  std::vector<InputEvent> got;
+  while (auto ev = pf.nextInput(pf.ticks())) got.push_back(*ev);
+  return got;
+}
+
+TEST_F(SdlPlatformTest, InputDuringAWaitComesAfterwardsInOrder) {
+  SdlPlatform pf;
+  pushKey(SDLK_RIGHT);
+  pushKeyUp(SDLK_RIGHT);
+  pushKey(SDLK_DOWN);
+  pushKey(SDLK_DOWN, true);  // held down: repeats count
+  pushClick(400, 300, SDL_BUTTON_RIGHT);
+  pushKey(SDLK_ESCAPE);
+  pf.waitPast(pf.ticks(), 5);
+  std::vector<InputEvent> got = drain(pf);
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(got[0].key, KeyRight);
+  EXPECT_EQ(got[1].key, KeyDown);
+  EXPECT_EQ(got[2].key, KeyDown);
+  EXPECT_EQ(got[3].kind, InputEvent::Kind::Click);
+  EXPECT_EQ(got[4].key, KeyEsc);
+}
+
+TEST_F(SdlPlatformTest, ClicksCountOnTheDrawingAreaOnly) {
+  struct Case {
+    int scale, x, y;
+    bool counts;
+  };
+  for (Case c :
+       {Case{1, 16, 12, true}, Case{1, 783, 587, true}, Case{1, 15, 300, false}, Case{1, 784, 300, false},
+        Case{1, 400, 11, false}, Case{1, 400, 588, false}, Case{2, 32, 24, true}, Case{2, 31, 100, false},
+        Case{2, 1567, 1175, true}, Case{2, 1568, 1175, false}, Case{3, 400, 300, true}}) {
+    SdlPlatform pf(c.scale);
+    pushClick(c.x, c.y);
+    EXPECT_EQ(drain(pf).size(), c.counts ? 1u : 0u) << c.scale << ": " << c.x << "," << c.y;
+  }
+}
+
+TEST_F(SdlPlatformTest, AQuitRequestEndsAWaitOnce) {
+  SdlPlatform pf;
+  pushQuit();
+  uint32_t start = pf.ticks();
+  EXPECT_THROW(pf.waitPast(start, 2000), QuitRequested);
+  EXPECT_LT(uint32_t(pf.ticks() - start), 1000u);
+  pushQuit();
+  EXPECT_NO_THROW(pf.waitPast(pf.ticks(), 1));
+  EXPECT_NO_THROW(drain(pf));
+}
+
+TEST_F(SdlPlatformTest, AQuitRequestEndsTheWaitForInput) {
+  SdlPlatform pf;
+  pushKey(SDLK_LEFT);
+  pushQuit();
+  EXPECT_THROW(pf.nextInput(std::nullopt), QuitRequested);
+}
+
+TEST_F(SdlPlatformTest, WaitsLastMoreThanTheirMilliseconds) {
+  SdlPlatform pf;
+  for (uint32_t ms : {0u, 1u, 2u, 3u, 7u, 20u}) {
+    for (int i = 0; i < 5; ++i) {
+      uint32_t start = pf.ticks();
+      pf.waitPast(start, ms);
+      EXPECT_GT(uint32_t(pf.ticks() - start), ms);
+    }
+  }
+  // A start ahead of the clock counts as long past: no hang.
+  uint32_t before = pf.ticks();
+  pf.waitPast(before + 50, 20);
+  EXPECT_LT(uint32_t(pf.ticks() - before), 20u);
+}
+
+TEST_F(SdlPlatformTest, WaitingForInputEndsAtTheDeadline) {
+  SdlPlatform pf;
+  uint32_t deadline = pf.ticks() + 15;
+  EXPECT_FALSE(pf.nextInput(deadline));
+  EXPECT_GE(int32_t(pf.ticks() - deadline), 0);
+}
+
+uint32_t shown(SDL_Window* w, int x, int y) {
+  SDL_Surface* s = SDL_GetWindowSurface(w);
+  uint32_t p = static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
+  uint8_t r, g, b;
+  SDL_GetRGB(p, s->format, &r, &g, &b);
+  return Rgb{r, g, b}.packed();
+}
+
+TEST_F(SdlPlatformTest, PresentsTheChangedRectanglesAtTheirPlace) {
+  for (int scale : {1, 2}) {
+    SdlPlatform pf(scale);
+    Surface screen(768, 576);
+    screen.trackChanges();
+    pf.attachScreen(screen);
+    screen.setPixel(0, 0, 0x123456);
+    screen.setPixel(767, 575, 0x654321);
+    pf.present();  // the first present shows everything
+    SDL_Window* w = pf.sdlWindow();
+    EXPECT_EQ(shown(w, 16 * scale, 12 * scale), 0x123456u);
+    EXPECT_EQ(shown(w, 16 * scale + scale - 1, 12 * scale + scale - 1), 0x123456u);
+    EXPECT_EQ(shown(w, 784 * scale - 1, 588 * scale - 1), 0x654321u);
+    EXPECT_EQ(shown(w, 16 * scale - 1, 12 * scale), 0u);
+    EXPECT_EQ(shown(w, 784 * scale, 588 * scale - 1), 0u);
+
+    screen.setPixel(100, 50, 0xff0000);
+    screen.changed({100, 50, 1, 1});
+    screen.setPixel(300, 200, 0x00ff00);  // not marked: stays unseen
+    pf.present();
+    EXPECT_EQ(shown(w, (16 + 100) * scale, (12 + 50) * scale), 0xff0000u);
+    EXPECT_EQ(shown(w, (16 + 300) * scale, (12 + 200) * scale), 0u);
+
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    expose.window.windowID = SDL_GetWindowID(w);
+    SDL_PushEvent(&expose);
+    pf.waitPast(pf.ticks(), 0);
+    EXPECT_EQ(shown(w, (16 + 300) * scale, (12 + 200) * scale), 0x00ff00u);
+  }
+}
+
+}  // namespace
+}  // namespace mof
