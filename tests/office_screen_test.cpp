@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/Primitives.h"
 #include "gfx/Panels.h"
 #include "tests/support/TestGame.h"
 
@@ -205,7 +206,7 @@ TEST_F(OfficeScreen, HeadCountsAlignRight) {
   for (auto c : cases) {
     st().StageCount[4] = Integer(c.count);
     StByouga(t.g, 4);
-    expectText(" " + std::to_string(c.count), c.x, 32 * 4 + 74, 11, true, kBlack);
+    expectText(numberText(c.count), c.x, 32 * 4 + 74, 11, true, kBlack);
   }
 }
 
@@ -316,7 +317,7 @@ TEST_F(OfficeScreen, FacesInTheirPlacesWithFrames) {
     EXPECT_EQ(screen(x + 3, 400), (Rgb{191, 136, 95})) << q;
     EXPECT_EQ(screen(x + 92, 323), (Rgb{191, 136, 95})) << q;
     EXPECT_EQ(screen(x + 48, 368), face.rgb(48, 48)) << q;
-    if (q > 0) expectText(" " + std::to_string(st().HP[st().JOrder[q]]), x, 323, 10, true, kBlack);
+    if (q > 0) expectText(numberText(st().HP[st().JOrder[q]]), x, 323, 10, true, kBlack);
   }
 }
 
