@@ -7,13 +7,8 @@ set -m  # background jobs keep SIGINT (a script's jobs would ignore it)
 build="$1"
 src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
 source "$src/tests/e2e/lib/xvfb.sh"
+source "$src/tests/e2e/lib/game.sh"
 start_xvfb
-
-fail() {
-  echo "signals: $*"
-  cat "$MOF_TMP/err"
-  exit 1
-}
 
 wait_for_start() {
   local i
@@ -21,44 +16,40 @@ wait_for_start() {
     grep -q '"event":"start"' "$1" && return 0
     sleep 0.05
   done
-  return 1
+  fail "no office screen"
 }
 
 # run_case SIGNAL WHEN: WHEN is intro, job or idle.
 run_case() {
-  local signal=$1 when=$2 trace="$MOF_TMP/trace-$1-$2" game status i sent
+  local signal=$1 when=$2 trace="$MOF_TMP/trace-$1-$2" status=0 i sent
   : >"$trace"
-  MOFURICAN_TEST_TRACE="$trace" SDL_AUDIODRIVER=dummy "$build/mofurican" >/dev/null 2>"$MOF_TMP/err" &
-  game=$!
-  MOF_PIDS+=($game)
-  wait_for_window "$game" >/dev/null || fail "$signal/$when: no window"
+  MOFURICAN_TEST_TRACE="$trace" start_game "$build"
   case $when in
     intro) sleep 0.2 ;;
     job)
-      wait_for_start "$trace" || fail "$signal/$when: no office screen"
+      wait_for_start "$trace"
       xdotool key Down
       sleep 0.5
       ;;
     idle)
-      wait_for_start "$trace" || fail "$signal/$when: no office screen"
+      wait_for_start "$trace"
       sleep 0.3
       ;;
   esac
-  kill "-$signal" "$game"
+  kill "-$signal" "$GAME"
   sent=$(date +%s%N)
   for i in $(seq 100); do
-    kill -0 "$game" 2>/dev/null || break
+    kill -0 "$GAME" 2>/dev/null || break
     sleep 0.01
   done
-  kill -0 "$game" 2>/dev/null && fail "$signal/$when: still running a second after the signal"
-  status=0
-  wait "$game" || status=$?
+  kill -0 "$GAME" 2>/dev/null && fail "$signal/$when: still running a second after the signal"
+  wait "$GAME" || status=$?
   [ "$status" -eq 0 ] || fail "$signal/$when: exit status $status"
   case $when in
     intro) grep -q '"event":"start"' "$trace" && fail "$signal/$when: the intro went on" ;;
     job) grep -q '"event":"D"' "$trace" && fail "$signal/$when: the job ran to its end first" ;;
   esac
-  echo "signals: $signal during $when: ended after $(( ($(date +%s%N) - sent) / 1000000 )) ms"
+  echo "signals: $signal during $when: ended after $((($(date +%s%N) - sent) / 1000000)) ms"
 }
 
 for when in intro job idle; do

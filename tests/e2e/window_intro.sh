@@ -6,67 +6,36 @@ set -eu
 build="$1"
 src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
 source "$src/tests/e2e/lib/xvfb.sh"
+source "$src/tests/e2e/lib/game.sh"
+pixels=(python3 "$src/tests/e2e/lib/pixels.py")
+pictures="$src/assets/pictures/png"
 start_xvfb
 
 trace="$MOF_TMP/trace.jsonl"
 : >"$trace"
-MOFURICAN_TEST_SEED=7 MOFURICAN_TEST_TRACE="$trace" SDL_AUDIODRIVER=dummy \
-  "$build/mofurican" >"$MOF_TMP/out" 2>"$MOF_TMP/err" &
-game=$!
-MOF_PIDS+=($game)
-
-fail() {
-  echo "window_intro: $*"
-  echo "--- stderr:"
-  cat "$MOF_TMP/err"
-  echo "--- trace:"
-  cut -c1-160 "$trace"
-  exit 1
-}
-
-window=$(wait_for_window "$game") || fail "no window appeared"
-mapped=$(date +%s%N)
+export MOFURICAN_TEST_SEED=7 MOFURICAN_TEST_TRACE="$trace"
+start_game "$build"
 # Pressed during the intro: handled while the intro runs, so they do nothing.
 xdotool key Right Down
 
-geometry=$(xwininfo -id "$window")
+geometry=$(xwininfo -id "$WINDOW")
 for want in "Absolute upper-left X:  112" "Absolute upper-left Y:  84" "Width: 800" "Height: 600"; do
   grep -qF "$want" <<<"$geometry" || fail "window geometry: wanted '$want' in: $geometry"
 done
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window shows in the task bar"
+xprop -id "$WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window shows in the task bar"
 
 # The first stage is over after about 0.4 s; the office comes after 2.4 s.
-sleep "$(python3 -c "print(max(0, 1.0 - ($(date +%s%N) - $mapped) / 1e9))")"
+sleep_until 1.0
 screenshot "$MOF_TMP/intro.png"
-python3 - "$MOF_TMP/intro.png" "$src/assets/pictures/png" <<'PY' || fail "intro screen"
-import subprocess, sys
-shot, pictures = sys.argv[1], sys.argv[2]
-
-def rgb(png, crop=None):
-    args = ['/usr/bin/convert', png] + (['-crop', crop, '+repage'] if crop else []) + ['-depth', '8', 'rgb:-']
-    return subprocess.run(args, check=True, capture_output=True).stdout
-
-def same(name, x, y):
-    want = rgb(f'{pictures}/{name}')
-    w = int(subprocess.run(['/usr/bin/identify', '-format', '%w', f'{pictures}/{name}'],
-                           check=True, capture_output=True, text=True).stdout)
-    h = len(want) // 3 // w
-    got = rgb(shot, f'{w}x{h}+{x}+{y}')
-    bad = sum(got[i:i + 3] != want[i:i + 3] for i in range(0, len(want), 3))
-    assert bad == 0, f'{name} at ({x},{y}): {bad} of {w * h} pixels differ'
-
-# Window at (112, 84), drawing area 16 and 12 pixels further in.
-left, top = 112 + 16, 84 + 12
-same('kanban.png', left + 224, top + 182)
-same('rogo.png', left + 352, top + 310)
-# The margin and the rest of the intro screen are black.
-for x, y in [(112, 84), (127, 95), (911, 683), (left, top), (left + 767, top + 575), (left + 223, top + 181)]:
-    assert rgb(shot, f'1x1+{x}+{y}') == b'\0\0\0', (x, y)
-PY
+# Window at (112, 84), drawing area 16 and 12 pixels further in: board at
+# (224, 182) and logo at (352, 310) of it; the rest and the margin black.
+"${pixels[@]}" same "$MOF_TMP/intro.png" "$pictures/kanban.png" $((128 + 224)) $((96 + 182)) || fail "title board"
+"${pixels[@]}" same "$MOF_TMP/intro.png" "$pictures/rogo.png" $((128 + 352)) $((96 + 310)) || fail "logo"
+"${pixels[@]}" black "$MOF_TMP/intro.png" 112,84 127,95 911,683 128,96 895,671 351,277 || fail "black"
 
 for _ in $(seq 300); do
   grep -q '"event":"start"' "$trace" && break
-  kill -0 "$game" 2>/dev/null || fail "the program ended during the intro"
+  kill -0 "$GAME" 2>/dev/null || fail "the program ended during the intro"
   sleep 0.05
 done
 grep -q '"event":"start"' "$trace" || fail "the office screen did not come"
@@ -78,7 +47,7 @@ for _ in $(seq 300); do
   sleep 0.05
 done
 
-python3 - "$trace" <<'PY' || fail "trace"
+python3 - "$trace" <<'PY' || { cut -c1-160 "$trace"; fail "trace"; }
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]
 events = [d['event'] for d in lines]
@@ -94,17 +63,6 @@ assert l1['t'] - job['t'] < 300, 'the keys were not queued during the job'
 PY
 
 # A click on the black margin does nothing; one on the drawing area ends it.
-xdotool mousemove 117 89 click 1
-sleep 0.3
-kill -0 "$game" 2>/dev/null || fail "a click on the margin ended the program"
-xdotool mousemove 600 400 click 1
-clicked=$(date +%s%N)
-for _ in $(seq 100); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.01
-done
-kill -0 "$game" 2>/dev/null && fail "still running a second after the click"
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after the click"
-echo "window_intro: ok (ended $(( ($(date +%s%N) - clicked) / 1000000 )) ms after the click)"
+click_is_ignored 117 89
+click_ends_game 600 400
+echo "window_intro: ok"

@@ -1,0 +1,46 @@
+# Shared by the real-window checks of the game itself (after lib/xvfb.sh).
+# Usage: start_game BUILD [ARGS...]; sets GAME (pid), WINDOW (id) and
+# MAPPED (when the window appeared, ns); stderr goes to $MOF_TMP/err.
+
+fail() {
+  echo "$(basename "$0" .sh): $*"
+  echo "--- stderr:"
+  cat "$MOF_TMP/err" 2>/dev/null
+  exit 1
+}
+
+start_game() {
+  local build=$1
+  shift
+  SDL_AUDIODRIVER=dummy "$build/mofurican" "$@" >"$MOF_TMP/out" 2>"$MOF_TMP/err" &
+  GAME=$!
+  MOF_PIDS+=($GAME)
+  WINDOW=$(wait_for_window "$GAME") || fail "no window appeared"
+  MAPPED=$(date +%s%N)
+}
+
+# Sleeps until SECONDS after the window appeared.
+sleep_until() {
+  sleep "$(python3 -c "print(max(0, $1 - ($(date +%s%N) - $MAPPED) / 1e9))")"
+}
+
+# Clicks at screen (X, Y) and expects the game to end with status 0 within
+# a second.
+click_ends_game() {
+  local i status=0
+  xdotool mousemove "$1" "$2" click 1
+  for i in $(seq 100); do
+    kill -0 "$GAME" 2>/dev/null || break
+    sleep 0.01
+  done
+  kill -0 "$GAME" 2>/dev/null && fail "still running a second after the click at ($1,$2)"
+  wait "$GAME" || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status after the click"
+}
+
+# Clicks at screen (X, Y) and expects the game to go on.
+click_is_ignored() {
+  xdotool mousemove "$1" "$2" click 1
+  sleep 0.3
+  kill -0 "$GAME" 2>/dev/null || fail "a click at ($1,$2) ended the program"
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# --scale 2: the window and everything in it twice as large, with square
+# pixels, and clicks counted on the whole of the larger drawing area.
+set -eu
+build="$1"
+src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
+source "$src/tests/e2e/lib/xvfb.sh"
+source "$src/tests/e2e/lib/game.sh"
+pixels=(python3 "$src/tests/e2e/lib/pixels.py")
+start_xvfb 1700x1300x24
+
+start_game "$build" --scale 2
+geometry=$(xwininfo -id "$WINDOW")
+for want in "Absolute upper-left X:  50" "Absolute upper-left Y:  50" "Width: 1600" "Height: 1200"; do
+  grep -qF "$want" <<<"$geometry" || fail "window geometry: wanted '$want' in: $geometry"
+done
+
+sleep_until 1.0
+screenshot "$MOF_TMP/intro.png"
+# The drawing area starts 32 and 24 pixels into the window.
+left=$((50 + 32)) top=$((50 + 24))
+"${pixels[@]}" same "$MOF_TMP/intro.png" "$src/assets/pictures/png/kanban.png" $((left + 448)) $((top + 364)) 2 ||
+  fail "title board"
+"${pixels[@]}" same "$MOF_TMP/intro.png" "$src/assets/pictures/png/rogo.png" $((left + 704)) $((top + 620)) 2 ||
+  fail "logo"
+"${pixels[@]}" black "$MOF_TMP/intro.png" 50,50 81,73 $((left + 1536)),$((top + 1151)) || fail "black"
+
+click_is_ignored $((left - 1)) $((top + 500))
+# Bottom-right of the drawing area: on the margin at scale 1.
+click_ends_game $((left + 1535)) $((top + 1151))
+echo "window_scale: ok"
