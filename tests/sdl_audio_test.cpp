@@ -215,6 +215,29 @@ TEST(RealMusic, AfterARewindItPlaysAgain) {
   EXPECT_EQ(pf.status(), "playing");
 }
 
+// One short piano note: a piece that ends within a second.
+std::string oneNoteMidi() {
+  const std::string track("\x00\xc0\x00\x00\x90\x48\x64\x83\x60\x80\x48\x00\x00\xff\x2f\x00", 16);
+  return std::string("MThd\0\0\0\6\0\0\0\1\1\xe0MTrk\0\0\0", 21) + char(track.size()) + track;
+}
+
+TEST(RealMusic, APieceThatEndedIsStoppedAndTheCheckStartsItAgain) {
+  Sandbox box;
+  writeFile(box.root / "bg/bg1.mid", oneNoteMidi());
+  RealSound pf(box.folder());
+  OpenM(pf.st, pf, 1);
+  PlayM(pf, 0);
+  EXPECT_EQ(pf.status(), "playing");
+  auto waitForEnd = [&] {
+    for (int i = 0; i < 100 && pf.status() == "playing"; ++i) std::this_thread::sleep_for(milliseconds(100));
+    return pf.status();
+  };
+  EXPECT_EQ(waitForEnd(), "stopped");
+  Mjyoutai(pf);
+  EXPECT_EQ(pf.status(), "playing");
+  EXPECT_EQ(waitForEnd(), "stopped");
+}
+
 // Each bad surrounding: the game's requests all go through, nothing is
 // heard that should not be, and stderr gets at most one line for it.
 void playEverything(RealSound& pf) {
