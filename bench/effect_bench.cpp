@@ -1,5 +1,6 @@
 // Starting a sound effect the way the game does (the file read and decoded
-// at each request) against starting one already decoded.
+// at each request) against starting one already decoded; and opening the
+// music, which reads the soundfont, once at the office screen.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
@@ -36,8 +37,20 @@ void BM_EffectDecodedBefore(benchmark::State& state) {
   Mix_FreeChunk(chunk);
 }
 
+void BM_MusicOpenPlayClose(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SdlAudio audio;
+  const std::string open = "open \"" + programFolderOfExecutable() + "../bg/bg1.mid\" alias bgm";
+  for (auto _ : state) {
+    audio.media().send(open, nullptr);
+    audio.media().send("play bgm", nullptr);
+    audio.media().send("close bgm", nullptr);
+  }
+}
+
 BENCHMARK(BM_EffectDecodedBefore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EffectReadEachTime)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MusicOpenPlayClose)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mof
