@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/MusicDevice.h"
 #include "platform/SoundFileCheck.h"
@@ -24,6 +26,8 @@ const std::vector<std::string> kDebianSoundFonts = {
 
 constexpr size_t kMaxMusicBytes = 4 << 20;
 constexpr int kEffectChannel = 0;
+// About 12 ms a buffer: effects asked for every 20 ms are each heard.
+constexpr int kFramesPerBuffer = 512;
 
 // One line on stderr for each kind of trouble, then silence.
 class Complaints {
@@ -88,7 +92,7 @@ class Device {
   static std::string quietlyOpen() {
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound (") + SDL_GetError() + ")";
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kFramesPerBuffer) != 0) {
       std::string failure = std::string("no sound device (") + Mix_GetError() + ")";
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return failure;
