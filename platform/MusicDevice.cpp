@@ -7,7 +7,11 @@ MusicDevice::~MusicDevice() { close(); }
 void MusicDevice::send(std::string_view command, std::string* reply) {
   if (reply) reply->clear();
   auto cmd = parseMediaCommand(command);
-  if (cmd) run(*cmd, reply);
+  if (cmd) {
+    run(*cmd, reply);
+  } else if (refused_) {
+    refused_(command);
+  }
 }
 
 void MusicDevice::run(const MediaCommand& cmd, std::string* reply) {

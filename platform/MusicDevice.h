@@ -2,6 +2,7 @@
 // The background-music device behind the six media commands: one piece open
 // under one alias, played from its start, stopped, rewound, closed, and asked
 // whether it still plays. What actually sounds is the backend's business.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,9 @@ class MusicBackend {
 
 class MusicDevice : public MediaCommands {
  public:
-  explicit MusicDevice(MusicBackend& backend) : backend_(backend) {}
+  // refused hears each command that is not one of the six.
+  explicit MusicDevice(MusicBackend& backend, std::function<void(std::string_view)> refused = {})
+      : backend_(backend), refused_(std::move(refused)) {}
   ~MusicDevice() override;
   MusicDevice(const MusicDevice&) = delete;
   MusicDevice& operator=(const MusicDevice&) = delete;
@@ -45,6 +48,7 @@ class MusicDevice : public MediaCommands {
   bool playing();
 
   MusicBackend& backend_;
+  std::function<void(std::string_view)> refused_;
   std::optional<std::string> alias_;
   Where where_ = Where::AtStart;
 };

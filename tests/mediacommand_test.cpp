@@ -161,6 +161,16 @@ TEST_F(Device, AnUnplayablePieceLeavesNothingOpen) {
   EXPECT_EQ(status(), "stopped");
 }
 
+TEST(MusicDeviceLife, RefusedCommandsAreReported) {
+  FakeMusic music;
+  std::vector<std::string> refused;
+  MusicDevice device(music, [&](std::string_view c) { refused.emplace_back(c); });
+  device.send("open \"/a\"b/bg1.mid\" alias bgm", nullptr);
+  device.send("play bgm", nullptr);
+  EXPECT_EQ(refused, (std::vector<std::string>{"open \"/a\"b/bg1.mid\" alias bgm"}));
+  EXPECT_TRUE(music.calls.empty());
+}
+
 TEST(MusicDeviceLife, GoingAwayClosesThePiece) {
   FakeMusic music;
   {

@@ -343,6 +343,24 @@ TEST(BadSurroundings, MissingOrBrokenMusicNeverOpens) {
   }
 }
 
+TEST(BadSurroundings, AFolderNameThatWouldSplitTheCommandOpensNothing) {
+  Sandbox box;
+  const fs::path odd = box.root / "x\" alias bgm \"";
+  fs::create_directories(odd / "bg");
+  fs::copy_file(builtFolder() + "bg/bg1.mid", odd / "bg/bg1.mid");
+  testing::internal::CaptureStderr();
+  std::string status;
+  {
+    RealSound pf(odd.string() + "/");
+    OpenM(pf.st, pf, 1);
+    PlayM(pf, 0);
+    status = pf.status();
+  }
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, "");
+  EXPECT_EQ(lineCount(said), 1) << said;
+}
+
 TEST(BadSurroundings, NoSoundFontMeansNoMusicButEffects) {
   Sandbox box;
   box.copyBuilt("bg/bg1.mid");

@@ -198,7 +198,9 @@ struct SdlAudio::Impl {
       : device(complaints),
         effects(device.open(), complaints),
         music(device.open(), complaints, soundFonts),
-        media(music) {}
+        media(music, [this](std::string_view command) {
+          complaints.once(Complaints::Music, "cannot read the music command " + std::string(command));
+        }) {}
 
   // In the order of opening; each closes before what it stands on.
   Complaints complaints;
