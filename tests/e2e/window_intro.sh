@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real window: where the window stands, the intro's
-# first stage pixel for pixel, keys during the intro changing nothing, keys
+# first stage pixel for pixel, also after the window was hidden and shown
+# again, keys during the intro changing nothing, keys
 # during a job coming afterwards in order, and a click ending the program.
 set -eu
 build="$1"
@@ -32,6 +33,15 @@ screenshot "$MOF_TMP/intro.png"
 "${pixels[@]}" same "$MOF_TMP/intro.png" "$pictures/kanban.png" $((128 + 224)) $((96 + 182)) || fail "title board"
 "${pixels[@]}" same "$MOF_TMP/intro.png" "$pictures/rogo.png" $((128 + 352)) $((96 + 310)) || fail "logo"
 "${pixels[@]}" black "$MOF_TMP/intro.png" 112,84 127,95 911,683 128,96 895,671 351,277 || fail "black"
+
+# Hidden and shown again while the intro pauses: the game shows it anew.
+xdotool windowunmap "$WINDOW"
+sleep 0.1
+xdotool windowmap "$WINDOW"
+sleep 0.3
+screenshot "$MOF_TMP/again.png"
+"${pixels[@]}" same "$MOF_TMP/again.png" "$pictures/kanban.png" $((128 + 224)) $((96 + 182)) || fail "board after expose"
+"${pixels[@]}" same "$MOF_TMP/again.png" "$pictures/rogo.png" $((128 + 352)) $((96 + 310)) || fail "logo after expose"
 
 for _ in $(seq 300); do
   grep -q '"event":"start"' "$trace" && break
