@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real window: where the window stands, the intro's
-# first stage pixel for pixel, also after the window was hidden and shown
-# again, keys during the intro changing nothing, keys
-# during a job coming afterwards in order, and a click ending the program.
+# first stage pixel for pixel (also after the window was hidden and shown
+# again), keys during the intro changing nothing, keys during a job coming
+# afterwards in order, and a click ending the program.
 set -eu
 build="$1"
 src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
@@ -38,6 +38,7 @@ screenshot "$MOF_TMP/intro.png"
 xdotool windowunmap "$WINDOW"
 sleep 0.1
 xdotool windowmap "$WINDOW"
+xdotool windowfocus "$WINDOW"  # no window manager to give it back
 sleep 0.3
 screenshot "$MOF_TMP/again.png"
 "${pixels[@]}" same "$MOF_TMP/again.png" "$pictures/kanban.png" $((128 + 224)) $((96 + 182)) || fail "board after expose"
