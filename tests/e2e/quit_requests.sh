@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Every way of being asked to end, at the moments that matter: SIGTERM and
+# SIGINT in the middle of a job's animation, the window manager's close
+# request during the intro, a job and the wait for a key, a click during
+# the intro, a job and after a game over. The program must end within two
+# seconds with status 0, and close its sound device on the way out.
+set -eu
+set -m # background jobs keep SIGINT
+build="$1"
+src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
+source "$src/tests/e2e/lib/xvfb.sh"
+start_xvfb
+tools="$build/tests/tools"
+[ -x "$tools/mofurican-wm-close" ] && [ -f "$tools/mofurican-audio-log.so" ] ||
+  { echo "quit_requests: the helpers under $tools are not built"; exit 1; }
+
+failures=0
+fail() {
+  echo "quit_requests ($request during $moment): $*"
+  echo "--- stderr:"
+  cat "$MOF_TMP/err"
+  failures=$((failures + 1))
+}
+
+wait_for_lines() { # TRACE COUNT [TRIES]
+  local i
+  for i in $(seq "${3:-400}"); do
+    [ "$(grep -c . "$1")" -ge "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Nine cards a day, each followed by the moves to the next slot; with the
+# random value pinned at 0.5 the company is bankrupt on the tenth day.
+bankrupt_keys() {
+  local day
+  for day in $(seq 9); do
+    echo Down Right Down Right Down Right Down Right Down Right Down Left Left Left Left Left
+  done
+}
+
+# Brings the game to MOMENT; returns non-zero if it did not get there.
+reach() {
+  local moment=$1 trace=$2
+  case $moment in
+    intro) sleep 0.3 ;;
+    job)
+      wait_for_lines "$trace" 1 || return 1
+      xdotool key Down
+      sleep 0.5
+      ;;
+    idle)
+      wait_for_lines "$trace" 1 || return 1
+      sleep 0.5
+      ;;
+    "game over")
+      wait_for_lines "$trace" 1 || return 1
+      # shellcheck disable=SC2046
+      xdotool key --delay 20 $(bankrupt_keys)
+      local i
+      for i in $(seq 3000); do
+        tail -n1 "$trace" | grep -q '"Mode":1' && return 0
+        sleep 0.1
+      done
+      return 1
+      ;;
+  esac
+}
+
+ask() {
+  local request=$1 game=$2 window=$3
+  case $request in
+    TERM | INT) kill "-$request" "$game" ;;
+    close) "$tools/mofurican-wm-close" "$window" ;;
+    click) xdotool mousemove 600 400 click 1 ;;
+  esac
+}
+
+run_case() {
+  request=$1 moment=$2
+  local trace="$MOF_TMP/trace" log="$MOF_TMP/audio.log" game window status i asked lines
+  : >"$trace"
+  : >"$log"
+  MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" MOFURICAN_AUDIO_LOG="$log" \
+    LD_PRELOAD="$tools/mofurican-audio-log.so" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+    "$build/mofurican" >/dev/null 2>"$MOF_TMP/err" &
+  game=$!
+  MOF_PIDS+=("$game")
+  window=$(wait_for_window "$game") || { fail "no window"; return; }
+  reach "$moment" "$trace" || { fail "did not get there"; return; }
+  lines=$(grep -c . "$trace" || true)
+  ask "$request" "$game" "$window"
+  asked=$(date +%s%N)
+  for i in $(seq 200); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.01
+  done
+  kill -0 "$game" 2>/dev/null && { fail "still running two seconds later"; return; }
+  status=0
+  wait "$game" || status=$?
+  [ "$status" -eq 0 ] || { fail "exit status $status"; return; }
+  case $moment in
+    intro) grep -q '"event":"start"' "$trace" && { fail "the intro went on to the office"; return; } ;;
+    job) [ "$(grep -c . "$trace")" -eq "$lines" ] || [ "$request" = click ] ||
+      { fail "the job ran to its end first"; return; } ;;
+  esac
+  [ "$(head -n1 "$log")" = open ] || { fail "the sound device was not open: $(cat "$log")"; return; }
+  [ "$(tail -n1 "$log")" = close ] && [ "$(grep -c '^close$' "$log")" -eq 1 ] ||
+    { fail "the sound device was not closed once at the end: $(tr '\n' ' ' <"$log")"; return; }
+  echo "quit_requests ($request during $moment): ended after $((($(date +%s%N) - asked) / 1000000)) ms," \
+    "sound device closed"
+}
+
+for signal in TERM INT; do run_case "$signal" job; done
+for moment in intro job idle; do run_case close "$moment"; done
+for moment in intro job "game over"; do run_case click "$moment"; done
+
+[ "$failures" -eq 0 ] || { echo "quit_requests: $failures failed"; exit 1; }
+echo "quit_requests: ok"

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The real program in bad surroundings: broken or missing sound files, no
+# sound device, no Japanese font, odd program folders. Each case plays two
+# cards and quits with Esc; the game must go on, end with status 0 (1 with
+# one line for the missing font) and say at most one line per kind of
+# trouble, never crash or hang.
+set -eu
+build="$1"
+src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
+source "$src/tests/e2e/lib/xvfb.sh"
+start_xvfb
+
+failures=0
+fail() {
+  echo "surroundings ($case): $*"
+  echo "--- stderr:"
+  cat "$MOF_TMP/err" 2>/dev/null || true
+  failures=$((failures + 1))
+}
+
+# A fresh program folder with the game and its sound files; prints its path.
+program_folder() {
+  local folder="$MOF_TMP/$1"
+  mkdir -p "$folder"
+  cp "$build/mofurican" "$folder/"
+  cp -r "$build/se" "$build/bg" "$folder/"
+  echo "$folder"
+}
+
+wait_for_lines() { # TRACE COUNT
+  local i
+  for i in $(seq 400); do
+    [ "$(grep -c . "$1")" -ge "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# play PROGRAM DIR ENV...: starts PROGRAM in DIR, plays two cards, presses
+# Esc. Leaves the exit status in $status and stderr in $MOF_TMP/err.
+play() {
+  local program=$1 dir=$2 trace="$MOF_TMP/trace" game i
+  shift 2
+  : >"$trace"
+  (cd "$dir" && exec env MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" \
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$@" "$program") >/dev/null 2>"$MOF_TMP/err" &
+  game=$!
+  MOF_PIDS+=("$game")
+  status=none
+  wait_for_window "$game" >/dev/null || { fail "no window"; return; }
+  wait_for_lines "$trace" 1 || { fail "the office screen did not come"; return; }
+  xdotool key Down Right Down
+  wait_for_lines "$trace" 4 || { fail "the cards were not played"; return; }
+  xdotool key Escape
+  for i in $(seq 200); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$game" 2>/dev/null && { fail "still running 10 s after Esc"; return; }
+  status=0
+  wait "$game" || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
+# expect_lines N PATTERN: stderr has exactly N lines, each matching PATTERN.
+expect_lines() {
+  [ "$status" = 0 ] || return 0
+  local lines
+  lines=$(grep -c . "$MOF_TMP/err" || true)
+  [ "$lines" -eq "$1" ] || { fail "wanted $1 lines on stderr, got $lines"; return; }
+  [ "$1" -eq 0 ] || ! grep -qv "$2" "$MOF_TMP/err" || { fail "a line does not match '$2'"; return; }
+  echo "surroundings ($case): ok, $1 lines on stderr"
+}
+
+# Sound files: each case breaks the folder one way. Columns: name, lines
+# wanted on stderr, the shell commands run inside the program folder.
+sound_cases=(
+  "sound files in place|0|true"
+  "no se folder|1|rm -r se"
+  "no bg folder|1|rm -r bg"
+  "no sound folders|2|rm -r se bg"
+  "empty files|2|for f in se/*.wav bg/bg1.mid; do : >\$f; done"
+  "truncated files|2|for f in se/*.wav bg/bg1.mid; do truncate -s 30 \$f; done"
+  "files cut in half|0-2|for f in se/*.wav bg/bg1.mid; do truncate -s \$((\$(stat -c %s \$f) / 2)) \$f; done"
+  "directories for files|2|for f in se/*.wav bg/bg1.mid; do rm \$f; mkdir \$f; done"
+  "files for folders|2|rm -r se bg; : >se; : >bg"
+)
+for row in "${sound_cases[@]}"; do
+  IFS='|' read -r case want commands <<<"$row"
+  folder=$(program_folder "sound-$RANDOM")
+  (cd "$folder" && eval "$commands")
+  play "$folder/mofurican" /
+  if [[ $want == *-* ]]; then
+    lines=$(grep -c . "$MOF_TMP/err" || true)
+    [ "$lines" -le "${want#*-}" ] || fail "more than ${want#*-} lines on stderr"
+    [ "$status" != 0 ] || echo "surroundings ($case): ok, $lines lines on stderr"
+  else
+    expect_lines "$want" '^mofurican: cannot play the \(sound effect\|music\) .*; going on without it$'
+  fi
+done
+
+# Where the program stands and how it is started: no complaint at all.
+case="started from another directory"
+folder=$(program_folder "elsewhere")
+play "$folder/mofurican" "$MOF_TMP"
+expect_lines 0 ""
+
+case="started through a symbolic link"
+mkdir -p "$MOF_TMP/bin"
+ln -s "$folder/mofurican" "$MOF_TMP/bin/mofurican"
+play "$MOF_TMP/bin/mofurican" /
+expect_lines 0 ""
+
+case="started by its name from the PATH"
+play mofurican / PATH="$MOF_TMP/bin:$PATH"
+expect_lines 0 ""
+
+case="a folder with blanks and non-ASCII characters"
+folder=$(program_folder "株式会社 モフ/ゲーム フォルダ é")
+play "./mofurican" "$folder"
+expect_lines 0 ""
+
+case="a read-only program folder"
+folder=$(program_folder "read-only")
+chmod -R a-w "$folder"
+before=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
+play "$folder/mofurican" /
+expect_lines 0 ""
+after=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
+[ "$before" = "$after" ] || fail "the program folder changed: $(diff <(echo "$before") <(echo "$after"))"
+chmod -R u+w "$folder"
+
+# No sound device: one line, and the game goes on silently.
+for driver in nonexistent alsa; do
+  case="no sound device ($driver)"
+  folder=$(program_folder "device-$driver")
+  play "$folder/mofurican" / SDL_AUDIODRIVER=$driver
+  expect_lines 1 '^mofurican: no sound.*; going on without it$'
+done
+
+# No Japanese font: one line naming the package, status 1, no window.
+case="no Japanese font"
+echo '<fontconfig></fontconfig>' >"$MOF_TMP/empty-fonts.conf"
+status=0
+timeout -s KILL 30 env FONTCONFIG_FILE="$MOF_TMP/empty-fonts.conf" SDL_AUDIODRIVER=dummy \
+  "$build/mofurican" >/dev/null 2>"$MOF_TMP/err" </dev/null || status=$?
+if [ "$status" -ne 1 ]; then
+  fail "exit status $status"
+elif [ "$(grep -c . "$MOF_TMP/err")" -ne 1 ] || ! grep -q 'fonts-ipafont-gothic' "$MOF_TMP/err"; then
+  fail "wanted one line naming fonts-ipafont-gothic"
+else
+  echo "surroundings ($case): $(cat "$MOF_TMP/err")"
+fi
+
+[ "$failures" -eq 0 ] || { echo "surroundings: $failures failed"; exit 1; }
+echo "surroundings: ok"
