@@ -1,0 +1,66 @@
+// Whole games on virtual time, every drawing operation performed: games per
+// second on one core, and the time of one game in runs of 1, 10, 100 and
+// 1000 games (it must not grow with the run).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "bench/BenchGame.h"
+
+namespace mof::bench {
+namespace {
+
+constexpr uint32_t kGapMs = 100;  // the headless runner's default
+
+struct Played {
+  bool ended = false, reachedEnding = false;
+  int inputs = 0;
+  uint32_t virtualMs = 0;
+};
+
+// Plays one game from load to the end of the program.
+Played playWholeGame(uint64_t seed) {
+  HeadlessGame<HeadlessPlatform> t;
+  t.g.rng.seed(seed);
+  Autoplay player = t.player(kGapMs);
+  t.app.Form_Load();
+  t.loop.run(player);
+  return {t.pf.endRequested(), t.g.st.Mode == ModeEnding, player.inputs, t.pf.ticks()};
+}
+
+// The program makes its surfaces once; a run of many games makes them anew
+// for each game. Keep freed surfaces in the heap, so that every game does
+// not pay the kernel for fresh zeroed pages.
+void keepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
+void BM_WholeGames(benchmark::State& state) {
+  const int games = int(state.range(0));
+  keepFreedMemory();
+  sharedText();
+  decodedPictures();
+  double wall = 0, inputs = 0, virtualMs = 0, endings = 0;
+  for (auto _ : state) {
+    double start = wallMs();
+    for (int n = 1; n <= games; ++n) {
+      Played p = playWholeGame(uint64_t(n));
+      if (!p.ended) return state.SkipWithError("a game did not end");
+      inputs += p.inputs;
+      endings += p.reachedEnding;
+      virtualMs += p.virtualMs;
+    }
+    wall += wallMs() - start;
+  }
+  double played = double(state.iterations() * games);
+  state.counters["per_game_ms"] = wall / played;
+  state.counters["games_per_s"] = 1e3 * played / wall;
+  state.counters["keys_per_game"] = inputs / played;
+  state.counters["ending_share"] = endings / played;
+  state.counters["virtual_min_per_game"] = virtualMs / played / 60e3;
+}
+
+BENCHMARK(BM_WholeGames)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mof::bench
