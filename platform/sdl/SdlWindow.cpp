@@ -57,6 +57,7 @@ SdlWindow::SdlWindow(int scale) : scale_(scale) {
   }
   // Keys only: no text entry, no input method.
   SDL_StopTextInput();
+  present();  // black until the game draws
 }
 
 SdlWindow::~SdlWindow() {
@@ -79,7 +80,6 @@ bool SdlWindow::onDrawingArea(int x, int y) const {
 }
 
 void SdlWindow::present() {
-  if (!screen_ || !frame_) return;
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) {
     whole_ = true;  // try again, in full, next time
@@ -89,6 +89,7 @@ void SdlWindow::present() {
     presentWhole(target);
     return;
   }
+  if (!screen_ || !frame_) return;
   std::array<SDL_Rect, ChangedArea::kSlots> rects;
   int count = 0;
   screen_->changes().take([&](Rect r) {
@@ -102,11 +103,15 @@ void SdlWindow::present() {
   if (count > 0) SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
 }
 
+// The black window, with the screen on it once there is one.
 void SdlWindow::presentWhole(SDL_Surface* target) {
-  screen_->changes().take([](Rect) {});
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-  SDL_Rect frameRect = stage({0, 0, screen_->width(), screen_->height()});
-  whole_ = !upload(target, frameRect) || SDL_UpdateWindowSurface(window_) != 0;
+  bool complete = screen_ && frame_;
+  if (complete) {
+    screen_->changes().take([](Rect) {});
+    complete = upload(target, stage({0, 0, screen_->width(), screen_->height()}));
+  }
+  whole_ = !complete || SDL_UpdateWindowSurface(window_) != 0;
 }
 
 // Copies screen rectangle r onto the frame, every pixel as a scale x scale
