@@ -3,8 +3,8 @@
 // keyboard and the mouse, and the sound devices.
 #include <SDL.h>
 
-#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
@@ -12,17 +12,18 @@
 
 namespace mof {
 
-// Keys and clicks in the order they came, until the game takes them. Full
-// (a very long animation with a key held down): further input is dropped.
+// Keys and clicks in the order they came, until the game takes them. Room
+// for as many as SDL's own queue holds, set aside once; beyond that (a key
+// held down through minutes of animation) further input is dropped.
 class InputQueue {
  public:
-  static constexpr size_t kCapacity = 1024;
+  static constexpr size_t kCapacity = 65536;
   void push(const InputEvent& ev);
   std::optional<InputEvent> pop();
   bool empty() const { return size_ == 0; }
 
  private:
-  std::array<InputEvent, kCapacity> items_{};
+  std::vector<InputEvent> items_ = std::vector<InputEvent>(kCapacity);
   size_t head_ = 0, size_ = 0;
 };
 
