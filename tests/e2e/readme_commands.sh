@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Every command the README gives, run from a clean clone. (./run-tests is
+# what CI runs; scripts/make-deb, cmake --install and make-pictures are run
+# by deb_package.sh, install_tree.sh and pictures_uptodate.sh.)
+set -eu
+build="$1"
+src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
+source "$src/tests/e2e/lib/xvfb.sh"
+source "$src/tests/e2e/lib/game.sh"
+
+clone="$MOF_TMP/clone"
+git clone -q "$src" "$clone"
+cd "$clone"
+says() { grep -qF -- "$1" README.md || fail "the README no longer says: $1"; }
+
+says "./play        # install what is missing, build, and play"
+./play --version | grep -qx "mofurican 1.0.0" || fail "./play --version"
+./play --help | grep -q -- "--scale N" || fail "./play --help"
+start_xvfb
+./play --scale 2 >"$MOF_TMP/out" 2>"$MOF_TMP/err" &
+GAME=$!
+MOF_PIDS+=($GAME)
+WINDOW=$(wait_for_window "$GAME") || fail "./play --scale 2 showed no window"
+xwininfo -id "$WINDOW" | grep -q "Width: 1600" || fail "./play --scale 2 is not twice as large"
+sleep 0.5
+click_ends_game 512 384
+
+says "build/mofurican-headless [--seed N | --random R] [--keys SCRIPT] [--gap MS]"
+says '`=0.37`'
+cmake --build build --target mofurican-headless >/dev/null
+build/mofurican-headless --random 0.5 --keys "3D =0.37 270D" --gap 10 --trace - | tail -n1 |
+  python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["ended"] or d["Mode"] in (1, 2), d' ||
+  fail "the runner's example"
+
+says "ctest --test-dir build -R Purchases"
+ctest --test-dir "$build" -R Purchases | grep -q "100% tests passed" || fail "ctest -R Purchases"
+says "build/tests/purchases_test --gtest_filter='*Egg*'"
+"$build/tests/purchases_test" --gtest_filter='*Egg*' | grep -q PASSED || fail "one suite with a filter"
+says "ctest --test-dir build -L e2e"
+ctest --test-dir "$build" -L e2e -N | grep -q "e2e.readme_commands" || fail "ctest -L e2e"
+
+says "assets/pictures/contact-sheet OUT.png"
+assets/pictures/contact-sheet "$MOF_TMP/sheet.png" >/dev/null
+[ -s "$MOF_TMP/sheet.png" ] || fail "contact-sheet made nothing"
+says "assets/sounds/review-sheet build OUT.png"
+assets/sounds/review-sheet "$build" "$MOF_TMP/sounds.png" >/dev/null
+[ -s "$MOF_TMP/sounds.png" ] || fail "review-sheet made nothing"
+echo "readme_commands: ok"
