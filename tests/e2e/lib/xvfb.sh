@@ -12,10 +12,12 @@ mof_cleanup() {
 trap mof_cleanup EXIT
 
 # Starts Xvfb (1024x768x24, or the screen given as WxHxDEPTH) on a free
-# display number and exports DISPLAY.
+# display number and exports DISPLAY. -noreset: otherwise the server starts
+# over whenever its last client leaves, and the next game that connects in
+# that moment finds no display.
 start_xvfb() {
   local fd_file="$MOF_TMP/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$fd_file" 2>"$MOF_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$fd_file" 2>"$MOF_TMP/xvfb.log" &
   MOF_PIDS+=($!)
   local i
   for i in $(seq 100); do
