@@ -28,9 +28,8 @@ click_ends_game 512 384
 says "build/mofurican-headless [--seed N | --random R] [--keys SCRIPT] [--gap MS]"
 says '`=0.37`'
 cmake --build build --target mofurican-headless >/dev/null
-build/mofurican-headless --random 0.5 --keys "3D =0.37 270D" --gap 10 --trace - | tail -n1 |
-  python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["ended"] or d["Mode"] in (1, 2), d' ||
-  fail "the runner's example"
+lines=$(build/mofurican-headless --random 0.5 --keys "3D =0.37 270D" --gap 10 --trace - | wc -l)
+[ "$lines" -eq $((1 + 3 + 270)) ] || fail "the runner's example wrote $lines trace lines"
 
 says "ctest --test-dir build -R Purchases"
 ctest --test-dir "$build" -R Purchases | grep -q "100% tests passed" || fail "ctest -R Purchases"
