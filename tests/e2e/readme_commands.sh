@@ -31,10 +31,10 @@ cmake --build build --target mofurican-headless >/dev/null
 lines=$(build/mofurican-headless --random 0.5 --keys "3D =0.37 270D" --gap 10 --trace - | wc -l)
 [ "$lines" -eq $((1 + 3 + 270)) ] || fail "the runner's example wrote $lines trace lines"
 
-says "ctest --test-dir build -R Purchases"
-ctest --test-dir "$build" -R Purchases | grep -q "100% tests passed" || fail "ctest -R Purchases"
-says "build/tests/purchases_test --gtest_filter='*Egg*'"
-"$build/tests/purchases_test" --gtest_filter='*Egg*' | grep -q PASSED || fail "one suite with a filter"
+says "ctest --test-dir build -R TamagoKau"
+ctest --test-dir "$build" -R TamagoKau | grep -q "100% tests passed" || fail "ctest -R TamagoKau"
+says "build/tests/purchases_test --gtest_filter='TamagoKau*'"
+"$build/tests/purchases_test" --gtest_filter='TamagoKau*' | grep -q PASSED || fail "one suite with a filter"
 says "ctest --test-dir build -L e2e"
 ctest --test-dir "$build" -L e2e -N | grep -q "e2e.readme_commands" || fail "ctest -L e2e"
 
