@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# One short real-window session under valgrind's memcheck: the intro, a
+# day's cards and the next day's first, Esc. No invalid access, no use of
+# an undefined value and no leak in the game's own code; what the system
+# libraries do wrong is kept in tests/valgrind.supp, with the reasons.
+set -eu
+build="$1"
+src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
+source "$src/tests/e2e/lib/xvfb.sh"
+command -v valgrind >/dev/null || { echo "valgrind: not installed (Debian package valgrind)"; exit 1; }
+start_xvfb
+
+log="$MOF_TMP/memcheck"
+trace="$MOF_TMP/trace"
+fail() {
+  echo "valgrind: $*"
+  echo "--- memcheck:"
+  cat "$log".* 2>/dev/null || true
+  exit 1
+}
+
+wait_for_lines() { # COUNT SECONDS
+  local i
+  for i in $(seq $(($2 * 5))); do
+    [ "$(grep -c . "$trace")" -ge "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+: >"$trace"
+MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" SDL_VIDEODRIVER=x11 \
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+  valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
+  --show-leak-kinds=definite --num-callers=40 --suppressions="$src/tests/valgrind.supp" \
+  --gen-suppressions=all --log-file="$log.%p" "$build/mofurican" >/dev/null 2>"$MOF_TMP/err" &
+game=$!
+MOF_PIDS+=("$game")
+wait_for_lines 1 300 || fail "the office screen did not come"
+# A whole day's six cards and the first of the next day; they wait in the
+# queue while the jobs run.
+day="Down Right Down Right Down Right Down Right Down Right Down Left Left Left Left Left Down"
+# shellcheck disable=SC2086
+xdotool key $day
+wait_for_lines 18 600 || fail "the cards were not all played"
+tail -n1 "$trace" | grep -q '"Day":2' || fail "the second day did not come"
+xdotool key Escape
+for _ in $(seq 600); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game" 2>/dev/null && fail "still running two minutes after Esc"
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+# The game's own report, and those of any process it forked (a session-bus
+# launcher, for one).
+grep -q "ERROR SUMMARY: 0 errors" "$log.$game" || fail "memcheck did not finish its report"
+for report in "$log".*; do
+  grep -q "ERROR SUMMARY: 0 errors" "$report" || fail "errors in $report"
+done
+echo "valgrind: $(grep -o 'ERROR SUMMARY: .*' "$log.$game")"
+echo "valgrind: $(grep -o 'definitely lost: .*' "$log.$game" || echo 'definitely lost: nothing')"
+echo "valgrind: ok"
