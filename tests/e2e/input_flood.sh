@@ -52,15 +52,17 @@ sent_at=$(date +%s%N)
 xdotool key --delay 0 $xkeys
 echo "input_flood: $keys keys sent in $((($(date +%s%N) - sent_at) / 1000000)) ms"
 
-# Handled one by one as the jobs finish: wait while the trace grows.
+# Handled one by one as the jobs finish: wait while the trace grows, until
+# it stood still for half a minute.
 last=-1
-while :; do
+still=0
+while [ "$still" -lt 15 ]; do
   now=$(grep -c . "$trace")
   [ "$now" -gt "$keys" ] && break
-  [ "$now" -eq "$last" ] && break
-  last=$now
   kill -0 "$game" 2>/dev/null || break
-  sleep 10
+  if [ "$now" -eq "$last" ]; then still=$((still + 1)); else still=0; fi
+  last=$now
+  sleep 2
 done
 handled=$(($(grep -c . "$trace") - 1))
 
