@@ -1,6 +1,6 @@
 // Whole games on virtual time, every drawing operation performed: games per
-// second on one core, and the time of one game in runs of 1, 10, 100 and
-// 1000 games (it must not grow with the run).
+// second on one core over many different games, and the time of one and the
+// same game in runs of 1, 10, 100 and 1000 (it must not grow with the run).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -35,7 +35,8 @@ void keepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
-void BM_WholeGames(benchmark::State& state) {
+// Plays range(0) games; game n has seed varied ? n : 1.
+void playGames(benchmark::State& state, bool varied) {
   const int games = int(state.range(0));
   keepFreedMemory();
   sharedText();
@@ -44,7 +45,7 @@ void BM_WholeGames(benchmark::State& state) {
   for (auto _ : state) {
     double start = wallMs();
     for (int n = 1; n <= games; ++n) {
-      Played p = playWholeGame(uint64_t(n));
+      Played p = playWholeGame(varied ? uint64_t(n) : 1);
       if (!p.ended) return state.SkipWithError("a game did not end");
       inputs += p.inputs;
       endings += p.reachedEnding;
@@ -60,7 +61,11 @@ void BM_WholeGames(benchmark::State& state) {
   state.counters["virtual_min_per_game"] = virtualMs / played / 60e3;
 }
 
-BENCHMARK(BM_WholeGames)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_SameGame(benchmark::State& state) { playGames(state, false); }
+void BM_VariedGames(benchmark::State& state) { playGames(state, true); }
+
+BENCHMARK(BM_SameGame)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VariedGames)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mof::bench
