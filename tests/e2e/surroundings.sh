@@ -36,13 +36,15 @@ wait_for_lines() { # TRACE COUNT
   return 1
 }
 
-# play PROGRAM DIR ENV...: starts PROGRAM in DIR, plays two cards, presses
-# Esc. Leaves the exit status in $status and stderr in $MOF_TMP/err.
+# play PROGRAM DIR ENV...: starts PROGRAM in DIR (as the user run_as asks
+# for), plays two cards, presses Esc. Leaves the exit status in $status and
+# stderr in $MOF_TMP/err.
+run_as=()
 play() {
   local program=$1 dir=$2 trace="$MOF_TMP/trace" game i
   shift 2
   : >"$trace"
-  (cd "$dir" && exec env MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" \
+  (cd "$dir" && exec "${run_as[@]}" env MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" \
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$@" "$program") >/dev/null 2>"$MOF_TMP/err" &
   game=$!
   MOF_PIDS+=("$game")
@@ -120,11 +122,20 @@ folder=$(program_folder "株式会社 モフ/ゲーム フォルダ é")
 play "./mofurican" "$folder"
 expect_lines 0 ""
 
+# Root may write anywhere: then the game runs as nobody, for whom the
+# folder is truly read-only (and who may still write the trace).
 case="a read-only program folder"
 folder=$(program_folder "read-only")
 chmod -R a-w "$folder"
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 755 "$MOF_TMP"
+  : >"$MOF_TMP/trace"
+  chmod 666 "$MOF_TMP/trace"
+  run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
 before=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
-play "$folder/mofurican" /
+play "$folder/mofurican" / HOME=/nonexistent
+run_as=()
 expect_lines 0 ""
 after=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
 [ "$before" = "$after" ] || fail "the program folder changed: $(diff <(echo "$before") <(echo "$after"))"
