@@ -10,13 +10,12 @@ pixels=(python3 "$src/tests/e2e/lib/pixels.py")
 start_xvfb 1024x768x16
 
 start_game "$build"
-sleep_until 1.0
-screenshot "$MOF_TMP/intro.png"
 # 5 or 6 bits a channel, widened again by the screenshot: each may be off
 # by up to 12.
-"${pixels[@]}" same "$MOF_TMP/intro.png" "$src/assets/pictures/png/kanban.png" $((128 + 224)) $((96 + 182)) 1 12 ||
-  fail "title board"
-"${pixels[@]}" same "$MOF_TMP/intro.png" "$src/assets/pictures/png/rogo.png" $((128 + 352)) $((96 + 310)) 1 12 ||
-  fail "logo"
+intro_stands() {
+  "${pixels[@]}" "$1" "same:$((128 + 224)):$((96 + 182)):1:12:$src/assets/pictures/png/kanban.png" \
+    "same:$((128 + 352)):$((96 + 310)):1:12:$src/assets/pictures/png/rogo.png"
+}
+shoot_until "$MOF_TMP/intro.png" 5 intro_stands || fail "title board and logo"
 click_ends_game 600 400
 echo "window_depth16: ok"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real window: where the window stands, the intro's
-# first stage pixel for pixel (also after the window was hidden and shown
-# again), keys during the intro changing nothing, keys during a job coming
+# first stage pixel for pixel, the office shown anew after the window was
+# hidden, keys during the intro changing nothing, keys during a job coming
 # afterwards in order, and a click ending the program.
 set -eu
 build="$1"
@@ -25,24 +25,17 @@ for want in "Absolute upper-left X:  112" "Absolute upper-left Y:  84" "Width: 8
 done
 xprop -id "$WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window shows in the task bar"
 
-# The first stage is over after about 0.4 s; the office comes after 2.4 s.
-sleep_until 1.0
-screenshot "$MOF_TMP/intro.png"
-# Window at (112, 84), drawing area 16 and 12 pixels further in: board at
-# (224, 182) and logo at (352, 310) of it; the rest and the margin black.
-"${pixels[@]}" same "$MOF_TMP/intro.png" "$pictures/kanban.png" $((128 + 224)) $((96 + 182)) || fail "title board"
-"${pixels[@]}" same "$MOF_TMP/intro.png" "$pictures/rogo.png" $((128 + 352)) $((96 + 310)) || fail "logo"
-"${pixels[@]}" black "$MOF_TMP/intro.png" 112,84 127,95 911,683 128,96 895,671 351,277 || fail "black"
-
-# Hidden and shown again while the intro pauses: the game shows it anew.
-xdotool windowunmap "$WINDOW"
-sleep 0.1
-xdotool windowmap "$WINDOW"
-xdotool windowfocus "$WINDOW"  # no window manager to give it back
-sleep 0.3
-screenshot "$MOF_TMP/again.png"
-"${pixels[@]}" same "$MOF_TMP/again.png" "$pictures/kanban.png" $((128 + 224)) $((96 + 182)) || fail "board after expose"
-"${pixels[@]}" same "$MOF_TMP/again.png" "$pictures/rogo.png" $((128 + 352)) $((96 + 310)) || fail "logo after expose"
+# The first stage ends with the whole logo under the board, 0.4 s after the
+# intro began; 2 s later the office comes. Window at (112, 84), drawing area
+# 16 and 12 pixels further in: board at (224, 182) and logo at (352, 310)
+# of it; the rest and the margin black.
+intro_stands() {
+  "${pixels[@]}" "$1" "same:$((128 + 224)):$((96 + 182)):1:0:$pictures/kanban.png" \
+    "same:$((128 + 352)):$((96 + 310)):1:0:$pictures/rogo.png"
+}
+shoot_until "$MOF_TMP/intro.png" 5 intro_stands || fail "title board and logo"
+"${pixels[@]}" "$MOF_TMP/intro.png" black:112:84 black:127:95 black:911:683 black:128:96 black:895:671 \
+  black:351:277 || fail "black"
 
 for _ in $(seq 300); do
   grep -q '"event":"start"' "$trace" && break
@@ -50,6 +43,19 @@ for _ in $(seq 300); do
   sleep 0.05
 done
 grep -q '"event":"start"' "$trace" || fail "the office screen did not come"
+
+# Hidden and shown again: the game shows the office anew. The company panel
+# and the card row stand still while the game waits for a key.
+screenshot "$MOF_TMP/office.png"
+xdotool windowunmap "$WINDOW"
+sleep 0.1
+xdotool windowmap --sync "$WINDOW"
+xdotool windowfocus "$WINDOW" # no window manager to give it back
+office_stands() {
+  "${pixels[@]}" "$1" "like:$((128 + 32)):$((96 + 32)):224:256:$MOF_TMP/office.png" \
+    "like:$((128 + 32)):$((96 + 448)):704:96:$MOF_TMP/office.png"
+}
+shoot_until "$MOF_TMP/again.png" 5 office_stands || fail "the office after the window was shown again"
 
 # Down starts a job of some seconds; the keys pressed during it wait.
 xdotool key Down Right Right Left

@@ -15,15 +15,14 @@ for want in "Absolute upper-left X:  50" "Absolute upper-left Y:  50" "Width: 16
   grep -qF "$want" <<<"$geometry" || fail "window geometry: wanted '$want' in: $geometry"
 done
 
-sleep_until 1.0
-screenshot "$MOF_TMP/intro.png"
 # The drawing area starts 32 and 24 pixels into the window.
 left=$((50 + 32)) top=$((50 + 24))
-"${pixels[@]}" same "$MOF_TMP/intro.png" "$src/assets/pictures/png/kanban.png" $((left + 448)) $((top + 364)) 2 ||
-  fail "title board"
-"${pixels[@]}" same "$MOF_TMP/intro.png" "$src/assets/pictures/png/rogo.png" $((left + 704)) $((top + 620)) 2 ||
-  fail "logo"
-"${pixels[@]}" black "$MOF_TMP/intro.png" 50,50 81,73 $((left + 1536)),$((top + 1151)) || fail "black"
+intro_stands() {
+  "${pixels[@]}" "$1" "same:$((left + 448)):$((top + 364)):2:0:$src/assets/pictures/png/kanban.png" \
+    "same:$((left + 704)):$((top + 620)):2:0:$src/assets/pictures/png/rogo.png"
+}
+shoot_until "$MOF_TMP/intro.png" 5 intro_stands || fail "title board and logo"
+"${pixels[@]}" "$MOF_TMP/intro.png" black:50:50 black:81:73 "black:$((left + 1536)):$((top + 1151))" || fail "black"
 
 click_is_ignored $((left - 1)) $((top + 500))
 # Bottom-right of the drawing area: on the margin at scale 1.

@@ -1,6 +1,6 @@
 # Shared by the real-window checks of the game itself (after lib/xvfb.sh).
-# Usage: start_game BUILD [ARGS...]; sets GAME (pid), WINDOW (id) and
-# MAPPED (when the window appeared, ns); stderr goes to $MOF_TMP/err.
+# Usage: start_game BUILD [ARGS...]; sets GAME (pid) and WINDOW (id);
+# stderr goes to $MOF_TMP/err.
 
 fail() {
   echo "$(basename "$0" .sh): $*"
@@ -16,12 +16,20 @@ start_game() {
   GAME=$!
   MOF_PIDS+=($GAME)
   WINDOW=$(wait_for_window "$GAME") || fail "no window appeared"
-  MAPPED=$(date +%s%N)
 }
 
-# Sleeps until SECONDS after the window appeared.
-sleep_until() {
-  sleep "$(python3 -c "print(max(0, $1 - ($(date +%s%N) - $MAPPED) / 1e9))")"
+# Takes screenshots into FILE until CHECK FILE passes, for up to SECONDS;
+# then runs CHECK once more so that its complaint is seen.
+shoot_until() {
+  local file=$1 seconds=$2 end
+  shift 2
+  end=$(($(date +%s%N) + seconds * 1000000000))
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    screenshot "$file"
+    "$@" "$file" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  "$@" "$file"
 }
 
 # Clicks at screen (X, Y) and expects the game to end with status 0 within
