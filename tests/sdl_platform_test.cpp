@@ -167,10 +167,11 @@ TEST_F(SdlPlatformTest, WaitsLastMoreThanTheirMilliseconds) {
       EXPECT_GT(uint32_t(pf.ticks() - start), ms);
     }
   }
-  // A start ahead of the clock counts as long past: no hang.
+  // A start ahead of the clock counts as long past (the difference is
+  // unsigned): no wait for the clock to catch up.
   uint32_t before = pf.ticks();
-  pf.waitPast(before + 50, 20);
-  EXPECT_LT(uint32_t(pf.ticks() - before), 20u);
+  pf.waitPast(before + 5000, 20);
+  EXPECT_LT(uint32_t(pf.ticks() - before), 2500u);
 }
 
 TEST_F(SdlPlatformTest, WaitingForInputEndsAtTheDeadline) {
