@@ -105,7 +105,11 @@ def check_arrivals(lines, randoms, what):
 
 def check_ending(lines, column, what):
     """Day 46 and the fourteen Downs of the ending, with other keys pressed first."""
-    begin = next(i for i, d in enumerate(lines) if d["Day"] == 46)
+    begin = next((i for i, d in enumerate(lines) if d["Day"] == 46), None)
+    if begin is None:
+        last = lines[-1]
+        check(False, f"{what}: no ending; the game stopped on day {last['Day']} in mode {last['Mode']}")
+        return last["Score"]
     first = lines[begin]
     check(not any(d["Mode"] == 1 for d in lines), f"{what}: went bankrupt")
     check(first["Mode"] == 2 and first["EndStep"] == 1 and first["JOrder"] == [6, 3, 0, 2, 4, 1],
@@ -132,6 +136,8 @@ def check_ending(lines, column, what):
 def check_paydays(lines, what):
     starts = day_starts(lines)
     for day in (10, 20, 30, 40):
+        if not check(day + 1 in starts, f"{what}: the game did not get past day {day}"):
+            return
         i, j = starts[day], starts[day + 1]
         d = lines[i]
         check(d["Card"] == [10, 9, 9, 9, 9, 9] and d["CardUsed"] == [0] * 6, f"{what}: day {day} cards {d['Card']}")
