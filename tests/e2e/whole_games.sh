@@ -16,9 +16,9 @@ PAYDAY = [("だんな、今夜はこれで", "一杯やりましょう"), ("…"
           ("そっか、今日は給料日か…", ""), ("ちょーだいちょーだい！", "")]
 BANKRUPT = ["だんな、倒産しましたぜ", "こりゃ、倒産だね…", "倒産だよー！", "社長…、倒産です…。",
             "おわったみたいね", "あ！　お金がない！"]
-ENDING = ["おっす！ただいま！", "売上のほうはどうだい？", "……", "…ほうほう、なるほど…", None, None,
-          None, None, None, None, "…２００１．１/３１", "ＰｏｎｄｅＫ", "Thank you for your playing!",
-          "☆☆　おしまい　☆☆", "☆☆　おしまい　☆☆"]
+OPENING = ["おっす！ただいま！", "売上のほうはどうだい？", "……", "…ほうほう、なるほど…"]
+CLOSING = ["…２００１．１/３１", "ＰｏｎｄｅＫ", "Thank you for your playing!", "☆☆　おしまい　☆☆",
+           "☆☆　おしまい　☆☆"]
 PRAISE = ["…うん！　よくやってくれたね", "これなら、次回もまた", "安心して任せられるよ",
           "いや～、おつかれさまでした！", "…さ～て", "ボクも働こっかな！"]
 AMAZED = ["…あれ？", "……おいおい", "ちょっと！すごいじゃないか！", "こりゃ、ボクの立場ないよ～",
@@ -94,7 +94,6 @@ def day_starts(lines):
 def check_arrivals(lines, randoms, what):
     """randoms[k]: the constant in force for the input of line k + 1."""
     starts = day_starts(lines)
-    bonus = 0
     for day in sorted(starts):
         i = starts[day]
         if day > 1:
@@ -114,15 +113,16 @@ def check_ending(lines, column, what):
     check(not any(d["Mode"] == 1 for d in lines), f"{what}: went bankrupt")
     check(first["Mode"] == 2 and first["EndStep"] == 1 and first["JOrder"] == [6, 3, 0, 2, 4, 1],
           f"{what}: ending begins {state(first)}")
-    check(first["msg"] == [ENDING[0], MARKER], f"{what}: first line {first['msg']}")
+    check(first["msg"] == [OPENING[0], MARKER], f"{what}: first line {first['msg']}")
     rest = lines[begin + 1:]
     others = [d for d in rest if d["event"] != "D"]
     check([d["event"] for d in others] == list("LRUEX"), f"{what}: keys during the ending {[d['event'] for d in others]}")
     for d in others:
         check(state(d) == state(first), f"{what}: {d['event']} during the ending changed {state(d)}")
     downs = [d for d in rest if d["event"] == "D"]
-    check(len(downs) == 14, f"{what}: {len(downs)} Downs in the ending")
-    script = ENDING[:4] + column + ENDING[10:]
+    if not check(len(downs) == 14, f"{what}: {len(downs)} Downs in the ending"):
+        return first["Score"]
+    script = OPENING + column + CLOSING
     for n, d in enumerate(downs, start=1):
         second = MARKER if n <= 12 else ""
         check(d["msg"] == [script[n], second], f"{what}: ending line {n} is {d['msg']}")
