@@ -178,6 +178,9 @@ def whole_game(name, random, column, winning):
     return lines, score
 
 
+# Key scripts of a won and a lost game, with the constant they start from. A new
+# constant (=R) always follows a cursor key or Up, which draw nothing, so it holds
+# for the Down after it.
 won, won_score = whole_game("winning_game.keys", 0.7, AMAZED, True)
 lost, lost_score = whole_game("losing_game.keys", 0.55, PRAISE, False)
 
