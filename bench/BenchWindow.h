@@ -3,6 +3,8 @@
 // own: the spinning waits of the old program (the baseline), and a player's
 // key handed in gap ms after the game fell idle, without going through the
 // window system.
+#include <time.h>
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -14,6 +16,16 @@ namespace mof::bench {
 class BenchPlatform : public SdlPlatform {
  public:
   bool spin = false;
+  // Milliseconds straight from the monotonic clock instead of SDL's counter,
+  // whose millisecond at each whole second lasts two.
+  bool steadyClock = false;
+
+  uint32_t ticks() override {
+    if (!steadyClock) return SdlPlatform::ticks();
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return uint32_t(uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1000000);
+  }
 
   // The key comes gapMs after the game next waits for input.
   void press(int key, uint32_t gapMs) {

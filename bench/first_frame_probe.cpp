@@ -1,6 +1,8 @@
 // Preloaded into the real program by bench/run: notes the moment the first
 // frame showing the title board reaches the window (CLOCK_MONOTONIC, ns) in
-// the file named by MOF_FIRST_FRAME_FILE, and passes every call on.
+// the file named by MOF_FIRST_FRAME_FILE, keeps the pixels handed to the
+// window so far in the file named by MOF_UPLOAD_FILE ("<pixels> <updates>"),
+// and passes every call on.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <time.h>
@@ -43,6 +45,18 @@ void noteFirstFrame(SDL_Window* window) {
   }
 }
 
+void noteUpload(long long pixels) {
+  static long long total = 0, updates = 0;
+  static const char* path = std::getenv("MOF_UPLOAD_FILE");
+  if (!path) return;
+  total += pixels;
+  ++updates;
+  if (FILE* f = std::fopen(path, "w")) {
+    std::fprintf(f, "%lld %lld\n", total, updates);
+    std::fclose(f);
+  }
+}
+
 template <class F>
 F next(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
@@ -54,6 +68,9 @@ extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
   static auto real = next<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface");
   int result = real(window);
   noteFirstFrame(window);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  noteUpload((long long)w * h);
   return result;
 }
 
@@ -61,5 +78,8 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
   static auto real = next<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
   int result = real(window, rects, count);
   noteFirstFrame(window);
+  long long pixels = 0;
+  for (int i = 0; i < count; ++i) pixels += (long long)rects[i].w * rects[i].h;
+  noteUpload(pixels);
   return result;
 }

@@ -1,8 +1,9 @@
 // How late Ueito(PA) returns in the real window, for the waits the game
 // uses most: the time past the earliest moment it may end (PA + 1 ticks
 // after its start), median and 99th percentile, sleeping against spinning.
-// Needs a display (Xvfb); MOF_BENCH_SECONDS sets the length (20 s: 8 s of
-// waits for each PA and kind of wait).
+// Needs a display (Xvfb); MOF_BENCH_SECONDS sets the length (20 s: at least
+// 200 waits and 8 s of waits for each PA and kind of wait).
+// Beside them, the sleeping waits on a steady millisecond counter.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,14 +27,16 @@ double overshootMs(Platform& pf, int PA) {
   return wallMs() - (tickStart + PA + 1);
 }
 
-void BM_UeitoOvershoot(benchmark::State& state, bool spinning) {
+void BM_UeitoOvershoot(benchmark::State& state, bool spinning, bool steadyClock) {
   BenchPlatform* pf = window();
   if (!pf) return state.SkipWithError("no display");
   pf->spin = spinning;
+  pf->steadyClock = steadyClock;
   const int PA = int(state.range(0));
   Game g(*pf, sharedText());
   pf->attachScreen(g.Display[0].px);
-  const int waits = std::max(50, int(benchSeconds() * 0.4e3 / (PA + 1)));
+  const double seconds = benchSeconds();
+  const int waits = std::max(int(seconds * 10), int(seconds * 0.4e3 / (PA + 1)));
   std::vector<double> late(size_t(waits), 0);
   for (auto _ : state)
     for (double& l : late) l = overshootMs(*pf, PA);
@@ -45,8 +48,10 @@ void BM_UeitoOvershoot(benchmark::State& state, bool spinning) {
 }
 
 #define WAITS Arg(20)->Arg(30)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)
-BENCHMARK_CAPTURE(BM_UeitoOvershoot, sleeping, false)->WAITS;
-BENCHMARK_CAPTURE(BM_UeitoOvershoot, spinning, true)->WAITS;
+BENCHMARK_CAPTURE(BM_UeitoOvershoot, sleeping, false, false)->WAITS;
+BENCHMARK_CAPTURE(BM_UeitoOvershoot, spinning, true, false)->WAITS;
+// What the same waits would do on a steady millisecond counter.
+BENCHMARK_CAPTURE(BM_UeitoOvershoot, sleeping_steady_clock, false, true)->WAITS;
 
 }  // namespace
 }  // namespace mof::bench
