@@ -88,6 +88,34 @@ TEST(EventLoop, GapComesAfterTheProgramIsIdle) {
   EXPECT_EQ(r.log, (std::vector<std::string>{"100 K40", "700 K40", "1300 K40"}));
 }
 
+TEST(EventLoop, ANewRandomConstantComesAfterThePreviousInputIsHandled) {
+  HeadlessPlatform pf;
+  EventLoop loop(pf);
+  std::vector<std::string> seen;
+  std::optional<double> pinned;
+  pf.onPinRandom = [&](double r) { pinned = r; };
+  struct Watch : Recorder {
+    using Recorder::Recorder;
+    std::function<void()> after;
+    void onInput(const InputEvent& ev) override {
+      Recorder::onInput(ev);
+      after();
+    }
+  } r(pf);
+  r.after = [&] { seen.push_back(pinned ? std::to_string(*pinned).substr(0, 4) : "-"); };
+  pf.addStep({std::nullopt, 0.25});
+  pf.addStep({key(KeyDown), std::nullopt});
+  pf.addStep({key(KeyDown), std::nullopt});
+  pf.addStep({std::nullopt, 0.75});
+  pf.addStep({key(KeyDown), std::nullopt});
+  pf.addStep({std::nullopt, 0.5});  // a constant at the end, with no key after it
+  pf.startScript(10);
+  loop.run(r);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0.25", "0.25", "0.75"}));
+  EXPECT_EQ(pinned, std::optional<double>(0.5));
+  EXPECT_TRUE(pf.outOfInput());
+}
+
 TEST(EventLoop, EndRequestedByAHandlerStopsEverything) {
   HeadlessPlatform pf;
   EventLoop loop(pf);

@@ -13,7 +13,6 @@ void HeadlessPlatform::startScript(uint32_t gapMs) {
   scriptStarted_ = true;
   gap_ = gapMs;
   awaitingIdle_ = true;
-  applyPins();
 }
 
 void HeadlessPlatform::applyPins() {
@@ -26,7 +25,9 @@ void HeadlessPlatform::applyPins() {
 std::optional<InputEvent> HeadlessPlatform::nextInput(std::optional<uint32_t> deadline) {
   present();
   if (scriptStarted_ && awaitingIdle_) {
+    // The previous input has been handled: new constants take effect now.
     awaitingIdle_ = false;
+    applyPins();
     if (!script_.empty()) nextInputAt_ = clock_ + gap_;
   }
   bool inputDue = nextInputAt_ && (!deadline || int32_t(*deadline - *nextInputAt_) >= 0);
@@ -38,7 +39,6 @@ std::optional<InputEvent> HeadlessPlatform::nextInput(std::optional<uint32_t> de
   nextInputAt_.reset();
   InputEvent ev = *script_.front().input;
   script_.pop_front();
-  applyPins();
   awaitingIdle_ = true;
   return ev;
 }
