@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# A whole game in the real window, about five minutes: a careful player's
+# 45 days (keys found beforehand with the headless runner, random value
+# pinned at 0.5) reach the president's closing lines; there Left, Right and
+# Esc do nothing, Down goes on, and a click ends the program at once, with
+# its sound device closed. The real program's trace equals the runner's
+# line for line.
+set -eu
+build="$1"
+src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
+source "$src/tests/e2e/lib/xvfb.sh"
+tools="$build/tests/tools"
+[ -f "$tools/mofurican-audio-log.so" ] || { echo "whole_game: $tools/mofurican-audio-log.so is not built"; exit 1; }
+start_xvfb
+
+random=0.5
+days=$(
+  cat <<'KEYS'
+RRRD LLD RRRD RD LLLD LLD RRRRD RD LLLLD RRD LLLD RRD RRD LLLD RRRRD LLLLLD
+RRD RD LLLD RD RD RD RRD LD D RD LLLLLD RRD LD RRD RD LLD RRRD LLD LLLD RD
+LD RRRRRD LD LLLD RD RD LLLD RRRRRD LLLLD RRRD LLD RD LLLD RRRRD LLLD RD
+RRRD LLD LLD RD RD RD RD LLLLLD RRRRD RD LLLLLD RRD LD RRD LLLD RD RD RD
+RRD LD LLLLD RD RD RD RRD LD LLLD LD RRD RD RRD LD LLLD RD LLD RRRD RRD LD
+LLLD RD RRRD LLLLLD RRRD RD LLLLD RD RRRRD LLLD RD RD LLLLD RD RRRRD LLLD
+RD RD LLLLD RD RRRRD LLLD RD RD LLLD RD RD RD RD LLLLLD D RD RRRRD LLLD RD
+RD LLLLD RD RRRRD LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLLD RD RRRRD LLLD
+RD RD LLLLD RD RRRRD LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLLD RD RRRRD
+LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLD RD RD
+RD RD LLLLLD D RD RRRRD LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLLD RD RRRRD
+LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLLD RD
+RRRRD LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLLD
+RD RRRRD LLLD RD RD LLLD RD RD RD RD LLLLLD D RD RRRRD LLLD RD RD LLLLD RD
+RRRRD LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLLD RD RRRRD LLLD RD RD LLLLD
+RD RD RD RD RD
+KEYS
+)
+in_ending="L R E D D"
+fail() {
+  echo "whole_game: $*"
+  echo "--- stderr:"
+  cat "$MOF_TMP/err" 2>/dev/null || true
+  exit 1
+}
+
+"$build/mofurican-headless" --random "$random" --keys "$days $in_ending" --trace "$MOF_TMP/headless.jsonl" ||
+  fail "the headless runner failed"
+python3 - "$MOF_TMP/headless.jsonl" <<'PY' || fail "these keys no longer reach the ending in the runner"
+import json, sys
+last = json.loads(open(sys.argv[1]).readlines()[-1])
+assert last["Mode"] == 2 and last["EndStep"] == 3 and not last["ended"], last
+PY
+
+# The runner's letters as X key names.
+xkeys=$(tr -d ' \n' <<<"$days $in_ending" | sed 's/L/Left /g; s/R/Right /g; s/D/Down /g; s/E/Escape /g')
+
+trace="$MOF_TMP/real.jsonl"
+log="$MOF_TMP/audio.log"
+: >"$trace"
+MOFURICAN_TEST_RANDOM=$random MOFURICAN_TEST_TRACE="$trace" MOFURICAN_AUDIO_LOG="$log" \
+  LD_PRELOAD="$tools/mofurican-audio-log.so" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+  "$build/mofurican" >/dev/null 2>"$MOF_TMP/err" &
+game=$!
+MOF_PIDS+=("$game")
+wait_for_window "$game" >/dev/null || fail "no window appeared"
+for _ in $(seq 600); do
+  grep -q '"event":"start"' "$trace" && break
+  sleep 0.05
+done
+grep -q '"event":"start"' "$trace" || fail "the office screen did not come"
+
+# Every key at once: they wait in the queue while the days go by.
+# shellcheck disable=SC2086
+xdotool key --delay 5 $xkeys
+want=$(($(wc -w <<<"$xkeys") + 1))
+for _ in $(seq 450); do
+  [ "$(grep -c . "$trace")" -ge "$want" ] && break
+  kill -0 "$game" 2>/dev/null || fail "the program ended before the ending"
+  sleep 1
+done
+[ "$(grep -c . "$trace")" -ge "$want" ] || fail "only $(grep -c . "$trace") of $want trace lines after 450 s"
+
+python3 - "$MOF_TMP/headless.jsonl" "$trace" <<'PY' || fail "the traces differ"
+import json, sys
+def inputs(path):
+    lines = [json.loads(l) for l in open(path)]
+    for d in lines:
+        del d["t"]
+    return lines
+want, got = inputs(sys.argv[1]), inputs(sys.argv[2])
+for i, (w, g) in enumerate(zip(want, got)):
+    assert w == g, f"line {i + 1}: wanted {w}, got {g}"
+assert len(want) == len(got), (len(want), len(got))
+PY
+
+xdotool mousemove 600 400 click 1
+clicked=$(date +%s%N)
+for _ in $(seq 200); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.01
+done
+kill -0 "$game" 2>/dev/null && fail "still running two seconds after the click in the ending"
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+[ "$(tail -n1 "$log")" = close ] || fail "the sound device was not closed: $(tr '\n' ' ' <"$log")"
+echo "whole_game: 45 days in the real window equal to the runner's;" \
+  "the click in the ending ended it after $((($(date +%s%N) - clicked) / 1000000)) ms"
