@@ -23,19 +23,17 @@ fail() {
 }
 
 wait_for_lines() { # TRACE COUNT [TRIES]
-  local i
-  for i in $(seq "${3:-400}"); do
+  for _ in $(seq "${3:-400}"); do
     [ "$(grep -c . "$1")" -ge "$2" ] && return 0
     sleep 0.05
   done
   return 1
 }
 
-# Nine cards a day, each followed by the moves to the next slot; with the
-# random value pinned at 0.5 the company is bankrupt on the tenth day.
+# Nine days of six cards, each followed by the move to the next slot; with
+# the random value pinned at 0.5 the company is bankrupt on the tenth day.
 bankrupt_keys() {
-  local day
-  for day in $(seq 9); do
+  for _ in $(seq 9); do
     echo Down Right Down Right Down Right Down Right Down Right Down Left Left Left Left Left
   done
 }
@@ -58,8 +56,7 @@ reach() {
       wait_for_lines "$trace" 1 || return 1
       # shellcheck disable=SC2046
       xdotool key --delay 20 $(bankrupt_keys)
-      local i
-      for i in $(seq 3000); do
+      for _ in $(seq 3000); do
         tail -n1 "$trace" | grep -q '"Mode":1' && return 0
         sleep 0.1
       done
@@ -79,7 +76,7 @@ ask() {
 
 run_case() {
   request=$1 moment=$2
-  local trace="$MOF_TMP/trace" log="$MOF_TMP/audio.log" game window status i asked lines
+  local trace="$MOF_TMP/trace" log="$MOF_TMP/audio.log" game window status asked lines
   : >"$trace"
   : >"$log"
   MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" MOFURICAN_AUDIO_LOG="$log" \
@@ -92,7 +89,7 @@ run_case() {
   lines=$(grep -c . "$trace" || true)
   ask "$request" "$game" "$window"
   asked=$(date +%s%N)
-  for i in $(seq 200); do
+  for _ in $(seq 200); do
     kill -0 "$game" 2>/dev/null || break
     sleep 0.01
   done

@@ -28,8 +28,7 @@ program_folder() {
 }
 
 wait_for_lines() { # TRACE COUNT
-  local i
-  for i in $(seq 400); do
+  for _ in $(seq 400); do
     [ "$(grep -c . "$1")" -ge "$2" ] && return 0
     sleep 0.05
   done
@@ -41,7 +40,7 @@ wait_for_lines() { # TRACE COUNT
 # stderr in $MOF_TMP/err.
 run_as=()
 play() {
-  local program=$1 dir=$2 trace="$MOF_TMP/trace" game i
+  local program=$1 dir=$2 trace="$MOF_TMP/trace" game
   shift 2
   : >"$trace"
   (cd "$dir" && exec "${run_as[@]}" env MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" \
@@ -54,7 +53,7 @@ play() {
   xdotool key Down Right Down
   wait_for_lines "$trace" 4 || { fail "the cards were not played"; return; }
   xdotool key Escape
-  for i in $(seq 200); do
+  for _ in $(seq 200); do
     kill -0 "$game" 2>/dev/null || break
     sleep 0.05
   done

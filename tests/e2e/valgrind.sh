@@ -20,8 +20,7 @@ fail() {
 }
 
 wait_for_lines() { # COUNT SECONDS
-  local i
-  for i in $(seq $(($2 * 5))); do
+  for _ in $(seq $(($2 * 5))); do
     [ "$(grep -c . "$trace")" -ge "$1" ] && return 0
     sleep 0.2
   done
