@@ -116,10 +116,12 @@ case="started by its name from the PATH"
 play mofurican / PATH="$MOF_TMP/bin:$PATH"
 expect_lines 0 ""
 
-case="a folder with blanks and non-ASCII characters"
 folder=$(program_folder "株式会社 モフ/ゲーム フォルダ é")
-play "./mofurican" "$folder"
-expect_lines 0 ""
+for locale in C.UTF-8 C; do
+  case="a folder with blanks and non-ASCII characters, locale $locale"
+  play "./mofurican" "$folder" LC_ALL=$locale
+  expect_lines 0 ""
+done
 
 # Root may write anywhere: then the game runs as nobody, for whom the
 # folder is truly read-only (and who may still write the trace).
