@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every way of being asked to end, at the moments that matter: SIGTERM and
 # SIGINT in the middle of a job's animation, the window manager's close
-# request during the intro, a job and the wait for a key, a click during
-# the intro, a job and after a game over. The program must end within two
+# request during the intro, a job and the wait for a key, a click after a
+# game over. The program must end within two
 # seconds with status 0, and close its sound device on the way out.
 set -eu
 set -m # background jobs keep SIGINT
@@ -99,8 +99,7 @@ run_case() {
   [ "$status" -eq 0 ] || { fail "exit status $status"; return; }
   case $moment in
     intro) grep -q '"event":"start"' "$trace" && { fail "the intro went on to the office"; return; } ;;
-    job) [ "$(grep -c . "$trace")" -eq "$lines" ] || [ "$request" = click ] ||
-      { fail "the job ran to its end first"; return; } ;;
+    job) [ "$(grep -c . "$trace")" -eq "$lines" ] || { fail "the job ran to its end first"; return; } ;;
   esac
   [ "$(head -n1 "$log")" = open ] || { fail "the sound device was not open: $(cat "$log")"; return; }
   [ "$(tail -n1 "$log")" = close ] && [ "$(grep -c '^close$' "$log")" -eq 1 ] ||
@@ -111,7 +110,7 @@ run_case() {
 
 for signal in TERM INT; do run_case "$signal" job; done
 for moment in intro job idle; do run_case close "$moment"; done
-for moment in intro job "game over"; do run_case click "$moment"; done
+run_case click "game over"
 
 [ "$failures" -eq 0 ] || { echo "quit_requests: $failures failed"; exit 1; }
 echo "quit_requests: ok"

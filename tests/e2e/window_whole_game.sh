@@ -10,7 +10,7 @@ build="$1"
 src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
 source "$src/tests/e2e/lib/xvfb.sh"
 tools="$build/tests/tools"
-[ -f "$tools/mofurican-audio-log.so" ] || { echo "whole_game: $tools/mofurican-audio-log.so is not built"; exit 1; }
+[ -f "$tools/mofurican-audio-log.so" ] || { echo "window_whole_game: $tools/mofurican-audio-log.so is not built"; exit 1; }
 start_xvfb
 
 random=0.5
@@ -36,7 +36,7 @@ KEYS
 )
 in_ending="L R E D D"
 fail() {
-  echo "whole_game: $*"
+  echo "window_whole_game: $*"
   echo "--- stderr:"
   cat "$MOF_TMP/err" 2>/dev/null || true
   exit 1
@@ -103,5 +103,5 @@ status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
 [ "$(tail -n1 "$log")" = close ] || fail "the sound device was not closed: $(tr '\n' ' ' <"$log")"
-echo "whole_game: 45 days in the real window equal to the runner's;" \
+echo "window_whole_game: 45 days in the real window equal to the runner's;" \
   "the click in the ending ended it after $((($(date +%s%N) - clicked) / 1000000)) ms"
