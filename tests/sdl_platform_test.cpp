@@ -222,5 +222,29 @@ TEST_F(SdlPlatformTest, PresentsTheChangedRectanglesAtTheirPlace) {
   }
 }
 
+TEST_F(SdlPlatformTest, UploadsOnlyThePixelsThatDiffer) {
+  for (int scale : {1, 2}) {
+    SdlPlatform pf(scale);
+    Surface screen(768, 576);
+    screen.trackChanges();
+    pf.attachScreen(screen);
+    pf.present();
+    uint64_t before = pf.window().uploadedPixels();
+    fillBox(screen, 100, 100, 199, 149, Rgb{10, 20, 30});
+    pf.present();
+    EXPECT_EQ(pf.window().uploadedPixels() - before, 100u * 50 * scale * scale);
+    before = pf.window().uploadedPixels();
+    fillBox(screen, 100, 100, 199, 149, Rgb{10, 20, 30});  // the same again
+    pf.present();
+    EXPECT_EQ(pf.window().uploadedPixels(), before);
+    screen.setPixel(150, 120, 0xffffff);
+    screen.changed({50, 50, 300, 300});  // a large area in which one pixel changed
+    pf.present();
+    EXPECT_EQ(pf.window().uploadedPixels() - before, uint64_t(scale * scale));
+    EXPECT_EQ(shown(pf.sdlWindow(), (16 + 150) * scale, (12 + 120) * scale), 0xffffffu);
+    EXPECT_EQ(shown(pf.sdlWindow(), (16 + 100) * scale, (12 + 100) * scale), 0x0a141eu);
+  }
+}
+
 }  // namespace
 }  // namespace mof

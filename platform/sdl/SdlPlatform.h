@@ -44,6 +44,7 @@ class SdlPlatform : public Platform {
 
   // The window, for checks of what it shows.
   SDL_Window* sdlWindow() const { return window_.handle(); }
+  const SdlWindow& window() const { return window_; }
 
  private:
   // Moves every pending window-system event into our own queue (or acts on

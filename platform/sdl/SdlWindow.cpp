@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -93,11 +94,12 @@ void SdlWindow::present() {
   std::array<SDL_Rect, ChangedArea::kSlots> rects;
   int count = 0;
   screen_->changes().take([&](Rect r) {
-    r = clipTo(*screen_, r);
+    r = differing(clipTo(*screen_, r));
     if (r.empty()) return;
     SDL_Rect frameRect = stage(r);
     if (upload(target, frameRect)) {
       rects[count++] = {kLeft * scale_ + frameRect.x, kTop * scale_ + frameRect.y, frameRect.w, frameRect.h};
+      uploaded_ += uint64_t(frameRect.w) * frameRect.h;
     }
   });
   if (count > 0) SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
@@ -112,6 +114,28 @@ void SdlWindow::presentWhole(SDL_Surface* target) {
     complete = upload(target, stage({0, 0, screen_->width(), screen_->height()}));
   }
   whole_ = !complete || SDL_UpdateWindowSurface(window_) != 0;
+  if (!whole_) uploaded_ += uint64_t(target->w) * target->h;
+}
+
+// The part of screen rectangle r whose pixels differ from what the window
+// shows: redrawing a panel as it was uploads nothing.
+Rect SdlWindow::differing(Rect r) const {
+  int left = r.x + r.w, right = r.x - 1, top = -1, bottom = -1;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const uint32_t* now = screen_->row(y);
+    const auto* shown = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame_->pixels) +
+                                                          size_t(y) * scale_ * frame_->pitch);
+    int a = r.x, b = r.x + r.w - 1;
+    while (a <= b && now[a] == shown[size_t(a) * scale_]) ++a;
+    if (a > b) continue;
+    while (now[b] == shown[size_t(b) * scale_]) --b;
+    left = std::min(left, a);
+    right = std::max(right, b);
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  if (top < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
 }
 
 // Copies screen rectangle r onto the frame, every pixel as a scale x scale

@@ -39,9 +39,12 @@ class SdlWindow {
   // True when window pixel (x, y) lies on the drawing area.
   bool onDrawingArea(int x, int y) const;
   SDL_Window* handle() const { return window_; }
+  // Window pixels handed to the window system by presents so far.
+  uint64_t uploadedPixels() const { return uploaded_; }
 
  private:
   void presentWhole(SDL_Surface* target);
+  Rect differing(Rect r) const;
   SDL_Rect stage(Rect r);
   bool upload(SDL_Surface* target, SDL_Rect frameRect);
 
@@ -50,6 +53,7 @@ class SdlWindow {
   Surface* screen_ = nullptr;
   SDL_Surface* frame_ = nullptr;  // the screen, scaled, in the screen's own format
   bool whole_ = true;
+  uint64_t uploaded_ = 0;
 };
 
 }  // namespace mof
