@@ -1,8 +1,10 @@
 #include "platform/SoundFileCheck.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace mof {
 namespace {
@@ -19,7 +21,15 @@ uint16_t bigEndian16(std::string_view b, size_t at) {
 
 }  // namespace
 
+bool isOrdinaryFileOfAtMost(const std::string& path, uintmax_t limit) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  uintmax_t size = std::filesystem::file_size(path, ec);
+  return !ec && size <= limit;
+}
+
 std::optional<std::string> readWholeFile(const std::string& path, size_t limit) {
+  if (!isOrdinaryFileOfAtMost(path, limit)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;

@@ -3,8 +3,11 @@
 #include "platform/MediaCommand.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -210,6 +213,25 @@ TEST(MusicFileCheck, TellsASoundFont) {
   EXPECT_FALSE(looksLikeSoundFont(std::string("RIFF\x10\0\0\0WAVEfmt ", 16)));
   EXPECT_FALSE(looksLikeSoundFont("RIFF"));
   EXPECT_FALSE(firstSoundFont({"/nonexistent/a.sf2", "/dev/null"}));
+}
+
+TEST(SoundFileCheck, TakesOnlyOrdinaryFilesOfAReasonableSize) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "mof-sound-file-check";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string file = (dir / "se1.wav").string(), fifo = (dir / "pipe").string();
+  std::ofstream(file) << "RIFF1234";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink(file, dir / "link");
+  EXPECT_TRUE(isOrdinaryFileOfAtMost(file, 8));
+  EXPECT_TRUE(isOrdinaryFileOfAtMost((dir / "link").string(), 8));
+  EXPECT_FALSE(isOrdinaryFileOfAtMost(file, 7));  // too large
+  for (std::string odd : {fifo, std::string("/dev/zero"), dir.string(), (dir / "none").string()}) {
+    EXPECT_FALSE(isOrdinaryFileOfAtMost(odd, 1 << 30)) << odd;
+    EXPECT_FALSE(readWholeFile(odd, 1 << 30)) << odd;  // returns at once, even for the pipe
+  }
+  EXPECT_EQ(readWholeFile(file, 8), std::optional<std::string>("RIFF1234"));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ const std::vector<std::string> kDebianSoundFonts = {
 };
 
 constexpr size_t kMaxMusicBytes = 4 << 20;
+// Our longest effect is well under a second; ten minutes of CD sound is plenty.
+constexpr uintmax_t kLargestEffect = 100 << 20;
 constexpr int kEffectChannel = 0;
 // About 12 ms a buffer: effects asked for every 20 ms are each heard.
 constexpr int kFramesPerBuffer = 512;
@@ -128,6 +130,10 @@ class SdlEffects : public EffectPlayer {
   }
 
   Mix_Chunk* load(const std::string& file) {
+    if (!isOrdinaryFileOfAtMost(file, kLargestEffect)) {
+      complaints_.once(Complaints::Effect, "cannot play the sound effect " + file + " (not a sound file)");
+      return nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (chunk && chunk->alen > 0) return chunk;
     std::string why = chunk ? "no sound in it" : Mix_GetError();

@@ -85,6 +85,9 @@ sound_cases=(
   "files cut in half|0-2|for f in se/*.wav bg/bg1.mid; do truncate -s \$((\$(stat -c %s \$f) / 2)) \$f; done"
   "directories for files|2|for f in se/*.wav bg/bg1.mid; do rm \$f; mkdir \$f; done"
   "files for folders|2|rm -r se bg; : >se; : >bg"
+  "an endless effect file|1|rm se/se2.wav; ln -s /dev/zero se/se2.wav"
+  "a named pipe for an effect|1|rm se/se2.wav; mkfifo se/se2.wav"
+  "a named pipe for the music|1|rm bg/bg1.mid; mkfifo bg/bg1.mid"
 )
 for row in "${sound_cases[@]}"; do
   IFS='|' read -r case want commands <<<"$row"
