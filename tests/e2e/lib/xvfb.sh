@@ -19,6 +19,7 @@ start_xvfb() {
   local fd_file="$MOF_TMP/display"
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$fd_file" 2>"$MOF_TMP/xvfb.log" &
   MOF_PIDS+=($!)
+  disown $!  # its end at clean-up is expected: no "Killed" notice
   local i
   for i in $(seq 100); do
     [ -s "$fd_file" ] && break
