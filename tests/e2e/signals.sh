@@ -10,14 +10,6 @@ source "$src/tests/e2e/lib/xvfb.sh"
 source "$src/tests/e2e/lib/game.sh"
 start_xvfb
 
-wait_for_start() {
-  local i
-  for i in $(seq 300); do
-    grep -q '"event":"start"' "$1" && return 0
-    sleep 0.05
-  done
-  fail "no office screen"
-}
 
 # run_case SIGNAL WHEN: WHEN is intro, job or idle.
 run_case() {
@@ -27,12 +19,12 @@ run_case() {
   case $when in
     intro) sleep 0.2 ;;
     job)
-      wait_for_start "$trace"
+      wait_for_office "$trace" "$GAME" || fail "no office screen"
       xdotool key Down
       sleep 0.5
       ;;
     idle)
-      wait_for_start "$trace"
+      wait_for_office "$trace" "$GAME" || fail "no office screen"
       sleep 0.3
       ;;
   esac

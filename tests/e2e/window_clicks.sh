@@ -42,15 +42,7 @@ ends_within() {
   [ "$status" -eq 0 ] || fail "$2: exit status $status"
 }
 
-wait_for_start() {
-  local i
-  for i in $(seq 300); do
-    grep -q '"event":"start"' "$trace" && return 0
-    kill -0 "$game" 2>/dev/null || fail "ended before the office screen"
-    sleep 0.05
-  done
-  fail "the office screen did not come"
-}
+wait_for_start() { wait_for_office "$trace" "$game" || fail "the office screen did not come"; }
 
 # The intro: keys do nothing, a click on the drawing area ends the program
 # before the office screen is drawn.

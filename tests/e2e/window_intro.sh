@@ -37,12 +37,7 @@ shoot_until "$MOF_TMP/intro.png" 5 intro_stands || fail "title board and logo"
 "${pixels[@]}" "$MOF_TMP/intro.png" black:112:84 black:127:95 black:911:683 black:128:96 black:895:671 \
   black:351:277 || fail "black"
 
-for _ in $(seq 300); do
-  grep -q '"event":"start"' "$trace" && break
-  kill -0 "$GAME" 2>/dev/null || fail "the program ended during the intro"
-  sleep 0.05
-done
-grep -q '"event":"start"' "$trace" || fail "the office screen did not come"
+wait_for_office "$trace" "$GAME" || fail "the office screen did not come"
 
 # Hidden and shown again: the game shows the office anew. The company panel
 # and the card row stand still while the game waits for a key.

@@ -43,12 +43,7 @@ wait_lines() {
 wait_for_window "$game" >/dev/null || fail "no window appeared"
 # Esc during the intro does nothing.
 xdotool key Escape
-for _ in $(seq 300); do
-  grep -q '"event":"start"' "$trace" && break
-  kill -0 "$game" 2>/dev/null || fail "Esc during the intro ended the program"
-  sleep 0.05
-done
-grep -q '"event":"start"' "$trace" || fail "the office screen did not come"
+wait_for_office "$trace" "$game" || fail "the office screen did not come (did Esc during the intro end the program?)"
 
 # Playing the cards from left to right; a stop after the first three cards
 # and after each day.

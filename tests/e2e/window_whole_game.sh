@@ -62,11 +62,7 @@ MOFURICAN_TEST_RANDOM=$random MOFURICAN_TEST_TRACE="$trace" MOFURICAN_AUDIO_LOG=
 game=$!
 MOF_PIDS+=("$game")
 wait_for_window "$game" >/dev/null || fail "no window appeared"
-for _ in $(seq 600); do
-  grep -q '"event":"start"' "$trace" && break
-  sleep 0.05
-done
-grep -q '"event":"start"' "$trace" || fail "the office screen did not come"
+wait_for_office "$trace" "$game" || fail "the office screen did not come"
 
 # Every key at once: they wait in the queue while the days go by.
 # shellcheck disable=SC2086

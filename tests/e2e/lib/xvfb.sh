@@ -42,3 +42,15 @@ wait_for_window() {
 
 # Screenshot of the whole X screen as PNG.
 screenshot() { xwd -root -silent | /usr/bin/convert xwd:- "png:$1"; }
+
+# Waits until game PID has written the start line of its trace (the office
+# screen is complete); false when the game ends first or 30 s pass.
+wait_for_office() {
+  local trace=$1 pid=$2 i
+  for i in $(seq 600); do
+    grep -q '"event":"start"' "$trace" && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
