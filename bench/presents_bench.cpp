@@ -1,7 +1,8 @@
 // What the presents upload once the office screen is up: bytes per second
 // while the field animates on its own, and while jobs play, against
 // uploading the whole screen at every present that shows a change. The
-// changed rectangles counted here are exactly what the window uploads.
+// window uploads each changed rectangle cut down to the pixels that differ
+// from what it shows; both are counted here.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
