@@ -36,7 +36,13 @@ std::optional<InputEvent> InputQueue::pop() {
 
 SdlPlatform::SdlPlatform(int scale) : window_(scale) {}
 
-uint32_t SdlPlatform::ticks() { return uint32_t(SDL_GetTicks64()); }
+// Milliseconds of the monotonic clock: SDL's own counter lets one tick a
+// second last two milliseconds, which would make waits end late.
+uint32_t SdlPlatform::ticks() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return uint32_t(uint64_t(ts.tv_sec) * 1000 + uint64_t(ts.tv_nsec) / 1'000'000);
+}
 
 std::string SdlPlatform::programFolder() { return programFolderOfExecutable(); }
 
