@@ -44,4 +44,12 @@ assets/pictures/contact-sheet "$MOF_TMP/sheet.png" >/dev/null
 says "assets/sounds/review-sheet build OUT.png"
 assets/sounds/review-sheet "$build" "$MOF_TMP/sounds.png" >/dev/null
 [ -s "$MOF_TMP/sounds.png" ] || fail "review-sheet made nothing"
+# The benchmarks take many minutes: here bench/run only answers, and the
+# soak and the long session run briefly.
+says "bench/run --quick"
+python3 bench/run --help | grep -q -- "--quick" || fail "bench/run --help"
+says "bench/soak-games"
+bench/soak-games 10 "$build" | grep -q "^10 games" || fail "bench/soak-games"
+says "bench/long-session"
+bench/long-session 10 300 "$build" | grep -q "long-session: ok" || fail "bench/long-session"
 echo "readme_commands: ok"
