@@ -63,11 +63,7 @@ done
 handled=$(($(grep -c . "$trace") - 1))
 
 xdotool key Escape
-for _ in $(seq 200); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$game" 2>/dev/null && fail "still running 10 s after Esc"
+ends_within "$game" 10 || fail "still running 10 s after Esc"
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"

@@ -89,11 +89,7 @@ run_case() {
   lines=$(grep -c . "$trace" || true)
   ask "$request" "$game" "$window"
   asked=$(date +%s%N)
-  for _ in $(seq 200); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.01
-  done
-  kill -0 "$game" 2>/dev/null && { fail "still running two seconds later"; return; }
+  ends_within "$game" 2 || { fail "still running two seconds later"; return; }
   status=0
   wait "$game" || status=$?
   [ "$status" -eq 0 ] || { fail "exit status $status"; return; }

@@ -30,11 +30,7 @@ run_case() {
   esac
   kill "-$signal" "$GAME"
   sent=$(date +%s%N)
-  for i in $(seq 100); do
-    kill -0 "$GAME" 2>/dev/null || break
-    sleep 0.01
-  done
-  kill -0 "$GAME" 2>/dev/null && fail "$signal/$when: still running a second after the signal"
+  ends_within "$GAME" 1 || fail "$signal/$when: still running a second after the signal"
   wait "$GAME" || status=$?
   [ "$status" -eq 0 ] || fail "$signal/$when: exit status $status"
   case $when in

@@ -25,11 +25,7 @@ play_for() {
   sleep "$seconds"
   xdotool mousemove 512 384 key Escape
   local i
-  for i in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the game did not end on Esc"
+  ends_within "$pid" 5 || fail "the game did not end on Esc"
   wait "$pid" || fail "the game ended with status $?"
 }
 

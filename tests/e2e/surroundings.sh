@@ -53,11 +53,7 @@ play() {
   xdotool key Down Right Down
   wait_for_lines "$trace" 4 || { fail "the cards were not played"; return; }
   xdotool key Escape
-  for _ in $(seq 200); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$game" 2>/dev/null && { fail "still running 10 s after Esc"; return; }
+  ends_within "$game" 10 || { fail "still running 10 s after Esc"; return; }
   status=0
   wait "$game" || status=$?
   [ "$status" -eq 0 ] || fail "exit status $status"

@@ -44,11 +44,7 @@ xdotool key $day
 wait_for_lines 18 600 || fail "the cards were not all played"
 tail -n1 "$trace" | grep -q '"Day":2' || fail "the second day did not come"
 xdotool key Escape
-for _ in $(seq 600); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$game" 2>/dev/null && fail "still running two minutes after Esc"
+ends_within "$game" 120 || fail "still running two minutes after Esc"
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"

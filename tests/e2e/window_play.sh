@@ -102,11 +102,7 @@ assert played == 18, played
 PY
 
 xdotool key Escape
-for _ in $(seq 100); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.02
-done
-kill -0 "$game" 2>/dev/null && fail "still running two seconds after Esc"
+ends_within "$game" 2 || fail "still running two seconds after Esc"
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after Esc"

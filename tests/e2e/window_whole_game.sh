@@ -90,11 +90,7 @@ PY
 
 xdotool mousemove 600 400 click 1
 clicked=$(date +%s%N)
-for _ in $(seq 200); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.01
-done
-kill -0 "$game" 2>/dev/null && fail "still running two seconds after the click in the ending"
+ends_within "$game" 2 || fail "still running two seconds after the click in the ending"
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"

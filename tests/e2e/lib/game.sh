@@ -35,13 +35,9 @@ shoot_until() {
 # Clicks at screen (X, Y) and expects the game to end with status 0 within
 # a second.
 click_ends_game() {
-  local i status=0
+  local status=0
   xdotool mousemove "$1" "$2" click 1
-  for i in $(seq 100); do
-    kill -0 "$GAME" 2>/dev/null || break
-    sleep 0.01
-  done
-  kill -0 "$GAME" 2>/dev/null && fail "still running a second after the click at ($1,$2)"
+  ends_within "$GAME" 1 || fail "still running a second after the click at ($1,$2)"
   wait "$GAME" || status=$?
   [ "$status" -eq 0 ] || fail "exit status $status after the click"
 }

@@ -54,3 +54,13 @@ wait_for_office() {
   done
   return 1
 }
+
+# True when process PID has ended within SECONDS (it is polled every 10 ms).
+ends_within() {
+  local pid=$1 i
+  for i in $(seq "$(awk -v s="$2" 'BEGIN { printf "%d", s * 100 + 0.5 }')"); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.01
+  done
+  ! kill -0 "$pid" 2>/dev/null
+}
