@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The runner's traces, sound logs and screenshots of the won and the lost
+# fixture and of fifty seeded games, compared with the digests kept in
+# fixtures/golden.sha256. A change to how the game plays, sounds or looks
+# shows up here; remake the digests only when that change is meant:
+#   tests/e2e/golden_outputs.sh build --remake
+set -eu
+build="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+digests="$here/fixtures/golden.sha256"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# The seeded games play every card of each day from left to right, then keys
+# for the game-over prompt.
+seed_keys="$(for i in $(seq 1 50); do printf '5L D R D R D R D R D R D 5R D L D '; done) 20X"
+
+play() {  # name, then runner arguments
+  local name=$1
+  shift
+  "$build/mofurican-headless" "$@" --trace "$out/$name.trace" --sound-log "$out/$name.sound" \
+    --shot "$out/$name.png" || { echo "golden_outputs: the runner failed on $name"; exit 1; }
+}
+
+play won --random 0.7 --gap 1 --keys "$(cat "$here/fixtures/winning_game.keys")"
+play lost --random 0.55 --gap 1 --keys "$(cat "$here/fixtures/losing_game.keys")"
+for seed in $(seq 1 50); do
+  play "seed$seed" --seed "$seed" --gap 7 --keys "$seed_keys"
+done
+
+(cd "$out" && sha256sum -- *.trace *.sound *.png | sort -k2) >"$out/now.sha256"
+if [ "${2:-}" = "--remake" ]; then
+  cp "$out/now.sha256" "$digests"
+  echo "golden_outputs: remade $(wc -l <"$digests") digests"
+  exit 0
+fi
+if ! diff -u "$digests" "$out/now.sha256" >"$out/diff"; then
+  echo "golden_outputs: these outputs differ from the kept ones:"
+  grep '^[-+][0-9a-f]' "$out/diff" | sed 's/^-/kept /; s/^+/now  /'
+  exit 1
+fi
