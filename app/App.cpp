@@ -1,18 +1,17 @@
 #include "app/App.h"
 
-#include "gfx/Field.h"
+#include "game/Game.h"
+#include "gfx/Frames.h"
 #include "gfx/Panels.h"
-#include "gfx/Pictures.h"
 #include "sim/Estimate.h"
 #include "sim/Jobs.h"
-#include "sim/Sim.h"
 #include "sim/Turns.h"
 #include "state/HenSyoki.h"
 
 namespace mof {
 
 void App::Form_Load() {
-  for (DrawSurface& d : g_.Display) fillBox(d.px, 0, 0, kScreenW - 1, kScreenH - 1, Rgb{0, 0, 0});
+  for (DrawSurface& d : g_.Display) fillBox(d.px, 0, 0, kScreenW - 1, kScreenH - 1, kBlack);
   HenSyoki(g_.st, g_.rng, g_.pf.programFolder(), [this] {
     MakeFaceWaku(g_);
     MakeKeikakuWaku(g_);
@@ -22,35 +21,10 @@ void App::Form_Load() {
   loop_.setTimer(1, 1);
 }
 
-void App::onTimer(int index) {
-  switch (index) {
-    case 1:
-      Timer1_Timer();
-      break;
-    case 2:
-      Timer2_Timer(g_);
-      break;
-    case 3:
-      Timer3_Timer(g_);
-      break;
-    case 4:
-      Timer4_Timer();
-      break;
-  }
-}
-
-void App::Timer1_Timer() {
-  if (g_.st.IntroStep == 0) {
-    introStage1();
-  } else if (g_.st.IntroStep == 1) {
-    introStage2();
-  }
-}
-
 void App::introStage1() {
   g_.st.Mode = ModeIntro;
   Surface& screen = g_.Display[0].px;
-  fillBox(screen, 0, 0, kScreenW, kScreenH, Rgb{0, 0, 0});
+  fillBox(screen, 0, 0, kScreenW, kScreenH, kBlack);
   copyRect(screen, 224, 182, 320, 96, g_.pic.KanbanP, 0, 0);
   Ueito(g_, 200);
   Play(g_, 2);
@@ -72,8 +46,6 @@ void App::introStage2() {
   OpenM(g_.st, g_.pf, 1);
   PlayM(g_.pf, 0);
 }
-
-void App::Timer4_Timer() { Mjyoutai(g_.pf); }
 
 void App::onInput(const InputEvent& ev) {
   if (ev.kind == InputEvent::Kind::Click) {
@@ -155,7 +127,7 @@ void App::nextClosingLine() {
 
 void App::revealLogo() {
   Surface& buffer = g_.Display[1].px;
-  fillBox(buffer, 64, 320, 160, 416, Rgb{0, 0, 0});
+  fillBox(buffer, 64, 320, 160, 416, kBlack);
   copyRect(buffer, 80, 336, 64, 64, g_.pic.RogoP, 0, 0);
   for (int i = 96; i >= 0; i -= 4) {
     copyRect(g_.Display[0].px, 64, 320 + i, 96, 96 - i, buffer, 64, 320);

@@ -1,7 +1,7 @@
 #pragma once
 // The application shell: start-up and intro, the timers, the keys and the
 // click, handed out by the event loop.
-#include "gfx/Game.h"
+#include "game/Game.h"
 #include "platform/EventLoop.h"
 
 namespace mof {
@@ -12,6 +12,8 @@ class App : public Handlers {
 
   void Form_Load();
   void Timer1_Timer();
+  void Timer2_Timer();
+  void Timer3_Timer();
   void Timer4_Timer();
   void Display_KeyDown(int KeyCode);
   void Display_Click();

@@ -5,22 +5,15 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/ReadyGame.h"
 #include "app/Trace.h"
-#include "gfx/Pictures.h"
-#include "platform/EventLoop.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
 
 constexpr const char* kName = "mofurican";
 constexpr const char* kVersion = "mofurican 1.0.0";
-
-void applyTestHooks(const mof::TestHooks& hooks, mof::Game& g) {
-  if (hooks.seed) g.rng.seed(*hooks.seed);
-  if (hooks.random) g.rng.pin(*hooks.random);
-}
 
 int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
   using namespace mof;
@@ -32,16 +25,9 @@ int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
   }
   SdlPlatform pf(cl.scale);
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
-  Game g(pf, *text);
-  pf.attachScreen(g.Display[0].px);
-  loadPictures(g.pic);
-  applyTestHooks(hooks, g);
-
-  EventLoop loop(pf);
-  App app(g, loop);
-  TracedApp traced(app, g, hooks.trace ? &traceFile : nullptr);
-  app.Form_Load();
-  loop.run(traced);
+  ReadyGame game(pf, *text, {hooks.seed, hooks.random});
+  TracedApp traced(game.app, game.g, hooks.trace ? &traceFile : nullptr);
+  game.run(traced);
   return 0;
 }
 

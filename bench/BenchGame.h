@@ -6,9 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/App.h"
-#include "gfx/Pictures.h"
-#include "platform/EventLoop.h"
+#include "app/ReadyGame.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace mof::bench {
@@ -78,27 +76,14 @@ inline TextRenderer& sharedText() {
   return *text;
 }
 
-// The pictures as decoded, before any frame is drawn into them.
-inline const Pictures& decodedPictures() {
-  static const Pictures pictures = [] {
-    Pictures p;
-    loadPictures(p);
-    return p;
-  }();
-  return pictures;
-}
-
 // A whole game on a headless platform (HeadlessPlatform or one derived from it).
 template <class P>
 struct HeadlessGame {
-  HeadlessGame() : g(pf, sharedText()), loop(pf), app(g, loop) {
-    pf.attachScreen(g.Display[0].px);
-    g.pic = decodedPictures();
-  }
   P pf;
-  Game g;
-  EventLoop loop;
-  App app;
+  ReadyGame game{pf, sharedText(), {}, &sharedPictures()};
+  Game& g = game.g;
+  EventLoop& loop = game.loop;
+  App& app = game.app;
   // The player's keys go into the script, one ahead, gap ms apart.
   Autoplay player(uint32_t gapMs) {
     Autoplay a(app, g, [this](int key) {

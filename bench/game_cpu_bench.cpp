@@ -20,16 +20,13 @@ struct Share {
 // Brings a new game to its office screen, then lets it run for `seconds`.
 Share runGame(BenchPlatform& pf, bool playing, double seconds) {
   pf.dropKey();
-  Game g(pf, sharedText());
-  pf.attachScreen(g.Display[0].px);
-  g.pic = decodedPictures();
-  g.rng.seed(1);  // the same cards for both kinds of wait
-  EventLoop loop(pf);
-  App app(g, loop);
+  // The same cards for both kinds of wait.
+  ReadyGame game(pf, sharedText(), {.seed = 1}, &sharedPictures());
+  EventLoop& loop = game.loop;
   std::function<void(int)> press;
   if (playing) press = [&pf](int key) { pf.press(key, kGapMs); };
-  Autoplay player(app, g, press);
-  app.Form_Load();
+  Autoplay player(game.app, game.g, press);
+  game.app.Form_Load();
   loop.run(player, [&player] { return player.started(); });
 
   const double wall0 = wallMs(), cpu0 = cpuMs();

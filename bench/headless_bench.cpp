@@ -40,7 +40,7 @@ void playGames(benchmark::State& state, bool varied) {
   const int games = int(state.range(0));
   keepFreedMemory();
   sharedText();
-  decodedPictures();
+  sharedPictures();
   double wall = 0, inputs = 0, virtualMs = 0, endings = 0;
   for (auto _ : state) {
     double start = wallMs();

@@ -7,33 +7,28 @@
 #include <functional>
 #include <vector>
 
-#include "app/App.h"
+#include "app/ReadyGame.h"
+#include "bench/BenchGame.h"
 #include "gfx/Field.h"
 #include "gfx/Panels.h"
-#include "gfx/Pictures.h"
 #include "gfx/Primitives.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "state/HenSyoki.h"
 
 namespace mof {
 namespace {
 
 constexpr int kSamples = 301;
 
+// The complete office screen with twenty horoi on the lane.
 struct Office {
-  Office() : text(TextRenderer::open()), g(pf, *text) {
-    loadPictures(g.pic);
-    HenSyoki(g.st, g.rng, "./", [this] {
-      MakeFaceWaku(g);
-      MakeKeikakuWaku(g);
-    });
+  Office() {
+    game.app.Form_Load();
     SyokiGamen(g);
     g.st.HoroiCount = 20;
     for (int i = 1; i <= 20; ++i) g.st.HoroiX[i] = Integer(260 + 20 * i);
   }
   HeadlessPlatform pf;
-  std::unique_ptr<TextRenderer> text;
-  Game g;
+  ReadyGame game{pf, bench::sharedText(), {}, &sharedPictures()};
+  Game& g = game.g;
 };
 
 double medianMicros(const std::function<void()>& f) {
@@ -53,12 +48,12 @@ void wholeScreen(Game& g) {
   Tunagi(g, 1, 0);
 }
 
-void compare(benchmark::State& state, const std::function<void(Game&)>& redraw) {
+void compare(benchmark::State& state, const std::function<void(Office&)>& redraw) {
   Office office;
   Game& g = office.g;
   for (auto _ : state) {
     const double whole = medianMicros([&] { wholeScreen(g); });
-    const double part = medianMicros([&] { redraw(g); });
+    const double part = medianMicros([&] { redraw(office); });
     state.counters["whole_screen_median_us"] = whole;
     state.counters["redraw_median_us"] = part;
     state.counters["ratio_to_whole"] = part / std::max(whole, 1e-9);
@@ -67,24 +62,24 @@ void compare(benchmark::State& state, const std::function<void(Game&)>& redraw) 
 }
 
 void HoroiTick20(benchmark::State& s) {
-  compare(s, [](Game& g) { Timer3_Timer(g); });
+  compare(s, [](Office& o) { o.game.app.Timer3_Timer(); });
 }
 void StageSprites(benchmark::State& s) {
-  compare(s, [](Game& g) { Timer2_Timer(g); });
+  compare(s, [](Office& o) { o.game.app.Timer2_Timer(); });
 }
 void Counters(benchmark::State& s) {
-  compare(s, [](Game& g) { Doram(g); });
+  compare(s, [](Office& o) { Doram(o.g); });
 }
 void StageLines(benchmark::State& s) {
-  compare(s, [](Game& g) { StHyouji(g); });
+  compare(s, [](Office& o) { StHyouji(o.g); });
 }
 void MessageWindow(benchmark::State& s) {
-  compare(s, [](Game& g) { MesHyouji(g, 0); });
+  compare(s, [](Office& o) { MesHyouji(o.g, 0); });
 }
 void CardsAndCursor(benchmark::State& s) {
-  compare(s, [](Game& g) {
-    CardHyouji(g);
-    KerHyouji(g);
+  compare(s, [](Office& o) {
+    CardHyouji(o.g);
+    KerHyouji(o.g);
   });
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "gfx/Game.h"
+#include "game/Game.h"
 
 namespace mof {
 namespace {

@@ -2,7 +2,7 @@
 // glyph each time.
 #include <benchmark/benchmark.h>
 
-#include "gfx/Text.h"
+#include "text/Text.h"
 
 namespace mof {
 namespace {

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "gfx/Game.h"
+#include "game/Game.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "gfx/Field.h"
 
-#include <algorithm>
-
+#include "gfx/Panels.h"
 #include "gfx/Primitives.h"
 #include "gfx/Redraw.h"
 
@@ -12,14 +11,7 @@ namespace {
 constexpr int kStages = 5, kHoroiSlot = 5;
 constexpr Rect kStageColumn{288, 64, 35, 170};
 constexpr Rect kLane{272, 225, 448, 50};
-constexpr int kLaneEnd = 720, kLaneStart = 240;
-constexpr int kMaxHoroi = 20;
 constexpr int kCell = 32, kMaskOffset = 64;
-
-// Frame of a phase that has just been negated.
-int frameOf(const GameState& st, int phase) { return st.AnimFrame[phase + 1]; }
-
-int horoiShown(const GameState& st) { return std::min(int(st.HoroiCount), kMaxHoroi); }
 
 }  // namespace
 
@@ -42,20 +34,9 @@ void HoroiChip(Game& g, int PB, int PX, int PY) {
   copyRect(buffer, PX, PY, kCell, kCell, g.pic.Chip, sx, sy, CopyMode::And);
 }
 
-void Timer2_Timer(Game& g) {
-  g.st.HerdPhase = Integer(-g.st.HerdPhase);
-  PutMofu(g, frameOf(g.st, g.st.HerdPhase));
-}
-
-void Timer3_Timer(Game& g) {
-  GameState& st = g.st;
-  const int n = horoiShown(st);
-  for (int i = 1; i <= n; ++i) {
-    st.HoroiX[i] = Integer(st.HoroiX[i] + st.HoroiSpeed[i] + g.rng.draw(3));
-    if (st.HoroiX[i] > kLaneEnd) st.HoroiX[i] = kLaneStart;
-  }
-  st.HoroiPhase = Integer(-st.HoroiPhase);
-  PutHoroi(g, frameOf(st, st.HoroiPhase));
+void ShowPrice(Game& g, int price) {
+  fillBox(g.Display[0].px, 290, 206, 318, 222, kBlack);
+  Locate(g, 0, 288, 208, long(price));
 }
 
 }  // namespace mof

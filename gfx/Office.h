@@ -1,6 +1,6 @@
 #pragma once
 // The base layer of the office screen: outer frame, floor and windows.
-#include "gfx/Game.h"
+#include "game/Game.h"
 
 namespace mof {
 

@@ -2,7 +2,7 @@
 // Text and tile primitives on the Display surfaces.
 #include <string_view>
 
-#include "gfx/Game.h"
+#include "game/Game.h"
 
 namespace mof {
 

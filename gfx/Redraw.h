@@ -1,10 +1,8 @@
 #pragma once
 // Rectangle moves between the Display surfaces, for the panels' redraws.
-#include "gfx/Game.h"
+#include "game/Game.h"
 
 namespace mof {
-
-constexpr Rgb kBlack{0, 0, 0};
 
 // Places that more than one redraw touches.
 constexpr Rect kMessageWindow{56, 190, 176, 50};

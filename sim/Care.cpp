@@ -1,7 +1,7 @@
+#include "game/Game.h"
 #include "gfx/Panels.h"
 #include "sim/JobSteps.h"
 #include "sim/Jobs.h"
-#include "sim/Sim.h"
 
 namespace mof {
 

@@ -1,6 +1,6 @@
 #include "sim/Estimate.h"
 
-#include "gfx/Primitives.h"
+#include "gfx/EstimateBox.h"
 #include "sim/JobKinds.h"
 
 namespace mof {
@@ -39,23 +39,6 @@ std::array<std::string, 2> estimateLines(const GameState& st, int PA) {
   }
 }
 
-namespace {
-
-void writeLines(Game& g, int x, Rgb colour, const std::array<std::string, 2>& lines) {
-  MojiSyu(g, 1, 11, 1, colour);
-  Locate(g, 1, x, 150, lines[0]);
-  Locate(g, 1, x, 165, lines[1]);
-}
-
-}  // namespace
-
-void Mitumori(Game& g, int PA) {
-  std::array<std::string, 2> lines = estimateLines(g.st, PA);
-  copyRect(g.Display[1].px, 50, 150, 190, 40, g.Display[2].px, 50, 150);
-  writeLines(g, 60, Rgb{0, 0, 0}, lines);
-  writeLines(g, 61, g.st.ColWhite, lines);
-  copyRect(g.Display[0].px, 50, 150, 190, 40, g.Display[1].px, 50, 150);
-  g.shownEstimate = lines;
-}
+void Mitumori(Game& g, int PA) { drawEstimate(g, estimateLines(g.st, PA)); }
 
 }  // namespace mof

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "gfx/Game.h"
+#include "game/Game.h"
 
 namespace mof {
 

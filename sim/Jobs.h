@@ -1,6 +1,6 @@
 #pragma once
 // Playing a card: the dispatcher and the eleven jobs, with the life cycle.
-#include "gfx/Game.h"
+#include "game/Game.h"
 
 namespace mof {
 

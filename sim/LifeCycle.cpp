@@ -1,6 +1,6 @@
+#include "game/Game.h"
 #include "gfx/Panels.h"
 #include "sim/Jobs.h"
-#include "sim/Sim.h"
 
 namespace mof {
 

@@ -1,9 +1,9 @@
 #include <array>
 
+#include "game/Game.h"
 #include "gfx/Panels.h"
 #include "sim/JobSteps.h"
 #include "sim/Jobs.h"
-#include "sim/Sim.h"
 
 namespace mof {
 

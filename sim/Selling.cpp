@@ -1,21 +1,16 @@
 #include <algorithm>
 
+#include "game/Game.h"
 #include "gfx/Panels.h"
 #include "gfx/Primitives.h"
 #include "sim/JobSteps.h"
 #include "sim/Jobs.h"
-#include "sim/Sim.h"
 
 namespace mof {
 
 namespace {
 
 int salePrice(int skill, int level) { return std::clamp(skill * level / 10, 50, 999); }
-
-void showPrice(Game& g, int price) {
-  fillBox(g.Display[0].px, 290, 206, 318, 222, Rgb{0, 0, 0});
-  Locate(g, 0, 288, 208, long(price));
-}
 
 }  // namespace
 
@@ -30,7 +25,7 @@ void Uru(Game& g) {
     int price = salePrice(st.UruSkill[e], st.YoroiTraining[s]);
     st.Funds += price;
     st.Score += price / 10;
-    showPrice(g, price);
+    ShowPrice(g, price);
     Doram(g);
     --st.StageCount[4];
     StByouga(g, 4);

@@ -3,11 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "game/Game.h"
+#include "gfx/Faces.h"
 #include "gfx/Panels.h"
-#include "gfx/Redraw.h"
-#include "sim/FaceRow.h"
 #include "sim/Plan.h"
-#include "sim/Sim.h"
 
 namespace mof {
 
@@ -48,7 +47,7 @@ void revealFaces(Game& g) {
     const int x = k >= 1 ? waitingX(k) : kWorkX;
     Play(g, k == 0 ? 11 : 7);
     for (int d = kFaceSize; d >= 0; d -= 16) {
-      copyRect(g.Display[0].px, x, kFaceY + d, kFaceSize, kFaceSize - d, g.Display[1].px, x, kFaceY);
+      showFaceRising(g, x, d);
       Ueito(g, 30);
     }
   }

@@ -1,15 +1,12 @@
 #pragma once
 // Turns, days and the arrival order; the faces coming and going; the end.
-#include "gfx/Game.h"
+#include "game/Game.h"
 
 namespace mof {
 
 void NextJ(Game& g);
 void NewFace(Game& g);
 void Swap(Game& g, int PA, int PB);
-// Entrance and exit of a face.
-void Jsizumu(Game& g);
-void Jnagare(Game& g);
 // Bankruptcy and the ending's set-up.
 void GameOver(Game& g);
 void GameEnd(Game& g);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "gfx/Surface.h"
+#include "base/Rgb.h"
 
 namespace mof {
 

@@ -46,7 +46,7 @@ void HenSyoki(GameState& st, Random& rng, const std::string& appPath,
   st.ColCream = {255, 240, 191};
   st.ColBrown = {90, 50, 30};
   if (framePictures) framePictures();
-  st.BarColor = {st.ColCream, st.ColCream, Rgb{0, 0, 0}};
+  st.BarColor = {st.ColCream, st.ColCream, kBlack};
   st.BarDir = {-1, 1, 0};
   st.Day = 1;
   st.HerdPhase = 1;

@@ -28,8 +28,8 @@ TEST(Intro, FirstStageShowsTheBoardAndTheRisenLogo) {
   const Surface& screen = t.g.Display[0].px;
   EXPECT_TRUE(sameBlock(screen, 224, 182, t.g.pic.KanbanP));
   EXPECT_TRUE(sameBlock(screen, 352, 310, t.g.pic.RogoP));
-  EXPECT_EQ(screen.rgb(351, 340), (Rgb{0, 0, 0}));
-  EXPECT_EQ(screen.rgb(352, 374), (Rgb{0, 0, 0}));
+  EXPECT_EQ(screen.rgb(351, 340), kBlack);
+  EXPECT_EQ(screen.rgb(352, 374), kBlack);
   // Tick at 1 ms, 200 ms, effect 2, seven steps of 30 ms.
   EXPECT_EQ(t.sounds, (Lines{"202 se 2"}));
   EXPECT_EQ(t.pf.ticks(), 202u + 7 * 31);
@@ -164,7 +164,7 @@ TEST_F(Playing, EndingStepsThroughFourteenLinesWithTheLogo) {
   EXPECT_EQ(press(KeyDown), (Lines{"se 1", "se 1"}));  // the logo rises first
   EXPECT_EQ(t.pf.ticks() - before, 25u * 51);
   EXPECT_TRUE(sameBlock(t.g.Display[0].px, 80, 336, t.g.pic.RogoP));
-  EXPECT_EQ(t.g.Display[0].px.rgb(64, 320), (Rgb{0, 0, 0}));
+  EXPECT_EQ(t.g.Display[0].px.rgb(64, 320), kBlack);
   EXPECT_EQ(t.g.shownMessage[0], "…２００１．１/３１");
   for (int n = 11; n <= 13; ++n) press(KeyDown);
   EXPECT_FALSE(t.pf.endRequested());

@@ -69,15 +69,15 @@ TEST_F(Field, StageSpritesAlternateFrames) {
   expectColumn(frame0);
   // The first tick negates the phase to -1 and shows frame 0 again.
   for (const auto& cells : {frame0, frame1, frame0, frame1}) {
-    Timer2_Timer(t.g);
+    t.app.Timer2_Timer();
     expectColumn(cells);
   }
 }
 
 TEST_F(Field, StageColumnShowsAllFiveWhateverTheCounts) {
   st().StageCount = {};
-  Timer2_Timer(t.g);
-  Timer2_Timer(t.g);
+  t.app.Timer2_Timer();
+  t.app.Timer2_Timer();
   expectColumn({31, 19, 25, 21, 23});
 }
 
@@ -90,12 +90,12 @@ TEST_F(Field, HoroiMoveWithOneDrawEachAndWrapPast720) {
   st().HoroiX[3] = 718;
   st().HoroiSpeed[3] = 3;
   t.g.rng.pin(0.0);  // every draw 0
-  Timer3_Timer(t.g);
+  t.app.Timer3_Timer();
   EXPECT_EQ(st().HoroiX[1], 720);  // 720 is not past the end
   EXPECT_EQ(st().HoroiX[2], 504);
   EXPECT_EQ(st().HoroiX[3], 240);
   t.g.rng.pin(0.99);  // every draw 2
-  Timer3_Timer(t.g);
+  t.app.Timer3_Timer();
   EXPECT_EQ(st().HoroiX[1], 240);
   EXPECT_EQ(st().HoroiX[2], 510);
   EXPECT_EQ(st().HoroiX[3], 245);
@@ -108,7 +108,7 @@ TEST_F(Field, ExactlyOneRandomDrawPerHoroiPerTick) {
   t.g.rng.seed(7);
   Random expected = t.g.rng;
   std::array<Integer, 21> before = st().HoroiX;
-  Timer3_Timer(t.g);
+  t.app.Timer3_Timer();
   for (int i = 1; i <= 20; ++i)
     EXPECT_EQ(st().HoroiX[i], before[i] + st().HoroiSpeed[i] + expected.draw(3)) << i;
   EXPECT_EQ(t.g.rng.real(), expected.real());
@@ -119,9 +119,9 @@ TEST_F(Field, HoroiDrawnWithMasksInAlternateFrames) {
   st().HoroiX[1] = 400;
   st().HoroiSpeed[1] = 1;
   t.g.rng.pin(0.0);
-  Timer3_Timer(t.g);  // frame 0 at x 401
+  t.app.Timer3_Timer();  // frame 0 at x 401
   expectHoroi(32, 401, kLaneY + 1);
-  Timer3_Timer(t.g);  // frame 1 at x 402
+  t.app.Timer3_Timer();  // frame 1 at x 402
   expectHoroi(33, 402, kLaneY + 1);
 }
 

@@ -1,11 +1,12 @@
 // The built-in pictures: sizes, the start-up frames of faces and plates, and
 // the exact colours, backgrounds and masks of the sprite sheet.
-#include "gfx/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "gfx/Frames.h"
 #include "tests/support/TestGame.h"
 
 namespace mof {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "gfx/Surface.h"
+#include "base/Surface.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPlatform.h"
 

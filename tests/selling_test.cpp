@@ -62,7 +62,7 @@ TEST_F(JobTest, SalePriceIsShownOnABlackLabel) {
   JobRun r = run(Uru);
   const Surface& screen = tg.g.Display[0].px;
   for (auto [x, y] : {std::pair{290, 222}, {318, 206}, {300, 222}})
-    EXPECT_EQ(screen.rgb(x, y), (Rgb{0, 0, 0})) << x << "," << y;
+    EXPECT_EQ(screen.rgb(x, y), kBlack) << x << "," << y;
   bool white = false;
   for (int y = 206; y <= 222; ++y) {
     for (int x = 290; x <= 318; ++x) white |= screen.rgb(x, y) == st.ColWhite;

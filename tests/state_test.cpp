@@ -21,7 +21,8 @@ TEST(HenSyoki, LoadValues) {
   EXPECT_EQ(st.Day, 1);
   EXPECT_EQ(st.HoroiCount, 2);
   EXPECT_EQ(st.StageCount, (std::array<Integer, 6>{10, 10, 10, 10, 10, 0}));
-  EXPECT_EQ((std::array<int, 7>{st.Card[0], st.Card[1], st.Card[2], st.Card[3], st.Card[4], st.Card[5], st.Card[6]}),
+  EXPECT_EQ((std::array<int, 7>{st.Card[0], st.Card[1], st.Card[2], st.Card[3], st.Card[4], st.Card[5],
+                                st.Card[6]}),
             (std::array<int, 7>{1, 2, 0, 5, 7, 6, 0}));
   EXPECT_FALSE(st.PlanHint.has_value());
   EXPECT_EQ(st.Mode, 0);
@@ -30,7 +31,7 @@ TEST(HenSyoki, LoadValues) {
   EXPECT_EQ(st.ChipNo, (std::array<Byte, 6>{30, 18, 24, 20, 22, 32}));
   EXPECT_EQ(st.AnimFrame, (std::array<Byte, 3>{0, 0, 1}));
   EXPECT_EQ(st.BarDir, (std::array<Integer, 3>{-1, 1, 0}));
-  EXPECT_EQ(st.BarColor[2], (Rgb{0, 0, 0}));
+  EXPECT_EQ(st.BarColor[2], kBlack);
   EXPECT_EQ(st.BarColor[0], (Rgb{255, 240, 191}));
   EXPECT_EQ(st.ColBrown, (Rgb{90, 50, 30}));
   EXPECT_EQ(st.ColPeach, (Rgb{255, 184, 143}));

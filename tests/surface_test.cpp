@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "base/Surface.h"
 
-#include "gfx/Surface.h"
+#include <gtest/gtest.h>
 
 namespace mof {
 namespace {
@@ -47,9 +47,9 @@ TEST(Surface, CopyModes) {
     CopyMode mode;
     uint32_t before, expect0, expect1;
   };
-  for (const Case& c : {Case{CopyMode::Copy, 0x123456, 0xffffff, 0x0ff03c},
-                        Case{CopyMode::And, 0x123456, 0x123456, 0x023014},
-                        Case{CopyMode::Or, 0x123456, 0xffffff, 0x1ff47e}}) {
+  for (const Case& c :
+       {Case{CopyMode::Copy, 0x123456, 0xffffff, 0x0ff03c}, Case{CopyMode::And, 0x123456, 0x123456, 0x023014},
+        Case{CopyMode::Or, 0x123456, 0xffffff, 0x1ff47e}}) {
     dst.setPixel(0, 0, c.before);
     dst.setPixel(1, 0, c.before);
     copyRect(dst, 0, 0, 2, 1, pic, 0, 0, c.mode);

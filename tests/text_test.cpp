@@ -1,6 +1,6 @@
 // Japanese text on the pixel surfaces: where glyphs land, how big and bold
 // they are, how they blend, and what happens when no usable face exists.
-#include "gfx/Text.h"
+#include "text/Text.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

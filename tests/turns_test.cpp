@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "gfx/Faces.h"
 #include "tests/support/TestGame.h"
 
 namespace mof {

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "gfx/Surface.h"
+#include "base/Surface.h"
 
 namespace mof {
 

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "gfx/Surface.h"
+#include "base/Surface.h"
 
 namespace mof {
 

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "gfx/Pictures.h"
-
 namespace mof::test {
 
 namespace {
@@ -14,23 +12,11 @@ TextRenderer& sharedText() {
   return *text;
 }
 
-// The pictures as decoded, before any frame is drawn into them.
-const Pictures& decodedPictures() {
-  static const Pictures pictures = [] {
-    Pictures p;
-    loadPictures(p);
-    return p;
-  }();
-  return pictures;
-}
-
 }  // namespace
 
-TestGame::TestGame() : g(pf, sharedText()), loop(pf), app(g, loop) {
-  pf.attachScreen(g.Display[0].px);
+TestGame::TestGame() : game(pf, sharedText(), {}, &sharedPictures()) {
   pf.onSoundLine = [this](const std::string& line) { sounds.push_back(line); };
   pf.onPinRandom = [this](double r) { g.rng.pin(r); };
-  g.pic = decodedPictures();
 }
 
 void TestGame::toOffice() {

@@ -3,10 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "gfx/Game.h"
-#include "gfx/Text.h"
-#include "platform/EventLoop.h"
+#include "app/ReadyGame.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace mof::test {
@@ -14,9 +11,10 @@ namespace mof::test {
 struct TestGame {
   TestGame();
   HeadlessPlatform pf;
-  Game g;
-  EventLoop loop;
-  App app;
+  ReadyGame game;
+  Game& g = game.g;
+  EventLoop& loop = game.loop;
+  App& app = game.app;
   std::vector<std::string> sounds;  // the sound log, one line per request
 
   // Form_Load, then the intro up to the complete office screen.

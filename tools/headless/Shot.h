@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdio>
 
-#include "gfx/Surface.h"
+#include "base/Surface.h"
 
 namespace mof {
 

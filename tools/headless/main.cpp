@@ -4,10 +4,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/App.h"
+#include "app/ReadyGame.h"
 #include "app/Trace.h"
-#include "gfx/Pictures.h"
-#include "platform/EventLoop.h"
 #include "platform/ProgramFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/headless/Options.h"
@@ -47,23 +45,17 @@ int run(const mof::RunnerOptions& o, Outputs& out) {
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
   HeadlessPlatform pf;
   pf.setProgramFolder(programFolderOfExecutable());
-  Game g(pf, *text);
-  pf.attachScreen(g.Display[0].px);
-  loadPictures(g.pic);
-  if (o.seed) g.rng.seed(*o.seed);
-  if (o.random) g.rng.pin(*o.random);
-  pf.onPinRandom = [&g](double r) { g.rng.pin(r); };
+  ReadyGame game(pf, *text, {o.seed, o.random});
+  Random& rng = game.g.rng;
+  pf.onPinRandom = [&rng](double r) { rng.pin(r); };
   if (o.soundLog) pf.onSoundLine = [&out](const std::string& line) { out.soundFile << line << '\n'; };
   for (const ScriptStep& step : o.steps) pf.addStep(step);
 
-  EventLoop loop(pf);
-  App app(g, loop);
-  TracedApp traced(app, g, out.trace);
+  TracedApp traced(game.app, game.g, out.trace);
   traced.onOfficeReady = [&pf, &o] { pf.startScript(o.gap); };
-  app.Form_Load();
-  loop.run(traced);
+  game.run(traced);
 
-  if (out.shot && !writePng(out.shot.get(), g.Display[0].px)) {
+  if (out.shot && !writePng(out.shot.get(), game.g.Display[0].px)) {
     std::cerr << kName << ": could not write the screenshot\n";
     return 1;
   }

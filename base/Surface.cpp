@@ -1,4 +1,4 @@
-#include "gfx/Surface.h"
+#include "base/Surface.h"
 
 #include <algorithm>
 #include <cstdlib>

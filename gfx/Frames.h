@@ -1,11 +1,9 @@
 #pragma once
-// The built-in pictures (embedded PNG files) and their start-up frames.
-#include "gfx/Game.h"
+// The start-up frames drawn into the built-in pictures.
+#include "game/Game.h"
 
 namespace mof {
 
-// Decodes the embedded pictures onto their surfaces.
-void loadPictures(Pictures& pic);
 // The graded ring frame of the seven faces.
 void MakeFaceWaku(Game& g);
 // The two-line brown frame of the eleven card plates.

@@ -1,4 +1,4 @@
-#include "sim/JobSteps.h"
+#include "gfx/RingBurst.h"
 
 namespace mof {
 
@@ -20,9 +20,7 @@ int ringWait(RingStyle style) { return style == RingStyle::Training ? 30 : 20; }
 
 }  // namespace
 
-void ringBurst(Game& g, RingStyle style) {
-  int x = g.rng.draw(10) * 34;
-  int y = g.rng.draw(10) * 16;
+void drawRingBurst(Game& g, RingStyle style, int x, int y) {
   DrawSurface& screen = g.Display[0];
   for (int r = 5; r <= 25; r += 5) {
     drawCircle(screen.px, 330 + x, 80 + y, r, ringColour(style, r), screen.lineWidth);

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "gfx/Surface.h"
+#include "base/Surface.h"
 
 namespace mof {
 

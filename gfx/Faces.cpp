@@ -1,8 +1,7 @@
+#include "gfx/Faces.h"
+
 #include "gfx/Panels.h"
 #include "gfx/Primitives.h"
-#include "gfx/Redraw.h"
-#include "sim/FaceRow.h"
-#include "sim/Turns.h"
 
 namespace mof {
 
@@ -40,6 +39,10 @@ void composeFaceRow(Game& g, int first) {
     PutFace(g, 1, 3 * d + 4, kFaceTileY, e);
     Locate(g, 1, waitingX(d), kFaceY + 3, long(st.HP[e]));
   }
+}
+
+void showFaceRising(Game& g, int x, int d) {
+  copyRect(g.Display[0].px, x, kFaceY + d, kFaceSize, kFaceSize - d, g.Display[1].px, x, kFaceY);
 }
 
 void Jsizumu(Game& g) {

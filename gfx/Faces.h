@@ -1,5 +1,6 @@
 #pragma once
-// The row of faces on the composition buffer.
+// The row of faces: composed on the composition buffer, and the entrance
+// and exit of the working face.
 #include "gfx/Redraw.h"
 
 namespace mof {
@@ -13,5 +14,13 @@ constexpr int waitingX(int d) { return 96 * d + 128; }
 // The face of JOrder(first) in the working place and the faces of those
 // after it in the waiting places, each with its stamina, on Display(1).
 void composeFaceRow(Game& g, int first);
+
+// The face composed at column x, risen into its place up to row d from
+// its bottom, onto the screen.
+void showFaceRising(Game& g, int x, int d);
+// The working face sinks out of its place.
+void Jsizumu(Game& g);
+// The row slides one place to the left.
+void Jnagare(Game& g);
 
 }  // namespace mof

@@ -4,11 +4,13 @@
 #include <array>
 #include <string>
 
-#include "gfx/Surface.h"
-#include "gfx/Text.h"
+#include "base/Surface.h"
+#include "pictures/Pictures.h"
 #include "platform/Platform.h"
+#include "sound/Sound.h"
 #include "state/GameState.h"
 #include "state/Random.h"
+#include "text/Text.h"
 
 namespace mof {
 
@@ -19,14 +21,6 @@ struct DrawSurface {
   Surface px{kScreenW, kScreenH};
   TextStyle text;
   int lineWidth = 1;
-};
-
-struct Pictures {
-  Surface Chip{192, 192};
-  std::array<Surface, 7> FaceP;
-  std::array<Surface, 11> MeiraiP;
-  Surface KanbanP{320, 96};
-  Surface RogoP{64, 64};
 };
 
 struct Game {
@@ -45,5 +39,8 @@ struct Game {
 
 // Waits until more than PA milliseconds have passed; services no event.
 inline void Ueito(Game& g, int PA) { g.pf.waitPast(g.pf.ticks(), uint32_t(PA)); }
+
+// Starts sound effect PA.
+inline void Play(Game& g, int PA) { Play(g.st, g.pf, PA); }
 
 }  // namespace mof

@@ -1,4 +1,4 @@
-#include "gfx/Text.h"
+#include "text/Text.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

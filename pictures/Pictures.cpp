@@ -1,4 +1,4 @@
-#include "gfx/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <png.h>
 
@@ -35,10 +35,6 @@ void decodePicture(Surface& s, const std::string& name, int w, int h) {
   }
 }
 
-// The face frame's rings, outside in: the light brown (191,136,95) at
-// 10 %, 40 %, 70 % and 100 %, each component rounded.
-constexpr Rgb kFaceRings[4] = {{19, 14, 10}, {76, 54, 38}, {134, 95, 66}, {191, 136, 95}};
-
 }  // namespace
 
 void loadPictures(Pictures& pic) {
@@ -49,18 +45,6 @@ void loadPictures(Pictures& pic) {
     decodePicture(pic.MeiraiP[k], "plate" + std::to_string(k), 90, 30);
   decodePicture(pic.KanbanP, "kanban", 320, 96);
   decodePicture(pic.RogoP, "rogo", 64, 64);
-}
-
-void MakeFaceWaku(Game& g) {
-  for (Surface& face : g.pic.FaceP)
-    for (int j = 0; j < 4; ++j) drawBox(face, j, j, 95 - j, 95 - j, kFaceRings[j]);
-}
-
-void MakeKeikakuWaku(Game& g) {
-  for (Surface& plate : g.pic.MeiraiP) {
-    drawBox(plate, 0, 0, 89, 29, g.st.ColBrown);
-    drawBox(plate, 2, 2, 87, 27, g.st.ColBrown);
-  }
 }
 
 }  // namespace mof

@@ -1,0 +1,35 @@
+# Every folder of the game is a room: one library whose include path shows
+# only the headers of its own folder, linked only to the rooms below it. A
+# header of a room that is not linked cannot be found, so an include that
+# reaches upwards fails to build.
+#
+#   mof_room(TARGET FOLDER [USES target...] [LIBS library...] [EXCLUDE regex])
+function(mof_room target folder)
+  cmake_parse_arguments(ROOM "" "EXCLUDE" "USES;LIBS" ${ARGN})
+  set(dir ${CMAKE_SOURCE_DIR}/${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(ROOM_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ROOM_EXCLUDE}")
+  endif()
+  file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+
+  # The room's headers, each behind a link of the same path in a folder of
+  # the room's own.
+  set(stage ${CMAKE_BINARY_DIR}/rooms/${target})
+  file(REMOVE_RECURSE ${stage})
+  file(MAKE_DIRECTORY ${stage}/${folder})
+  foreach(header ${headers})
+    get_filename_component(name ${header} NAME)
+    file(CREATE_LINK ${header} ${stage}/${folder}/${name} SYMBOLIC)
+  endforeach()
+
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${stage})
+  target_link_libraries(${target} ${scope} ${ROOM_USES} ${ROOM_LIBS})
+endfunction()

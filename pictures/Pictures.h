@@ -1,0 +1,20 @@
+#pragma once
+// The built-in pictures, decoded from the PNG files embedded at build time.
+#include <array>
+
+#include "base/Surface.h"
+
+namespace mof {
+
+struct Pictures {
+  Surface Chip{192, 192};
+  std::array<Surface, 7> FaceP;
+  std::array<Surface, 11> MeiraiP;
+  Surface KanbanP{320, 96};
+  Surface RogoP{64, 64};
+};
+
+// Decodes the embedded pictures onto their surfaces.
+void loadPictures(Pictures& pic);
+
+}  // namespace mof
