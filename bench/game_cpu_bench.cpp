@@ -21,7 +21,7 @@ struct Share {
 Share runGame(BenchPlatform& pf, bool playing, double seconds) {
   pf.dropKey();
   // The same cards for both kinds of wait.
-  ReadyGame game(pf, sharedText(), {.seed = 1}, &sharedPictures());
+  ReadyGame game(pf, sharedText(), {.seed = 1, .pinned = std::nullopt}, &sharedPictures());
   EventLoop& loop = game.loop;
   std::function<void(int)> press;
   if (playing) press = [&pf](int key) { pf.press(key, kGapMs); };
