@@ -112,6 +112,30 @@ TEST(GameSound, TheMusicStartsAgainAtTheFirstCheckAfterItEnded) {
             (Lines{"mci status bgm mode", "mci status bgm mode", "mci seek bgm to start", "mci play bgm"}));
 }
 
+// The virtual music is the same device as the real one: a stop holds the
+// piece and a play goes on from there, to the same end.
+TEST(GameSound, VirtualMusicStopHoldsThePieceLikeTheRealDevice) {
+  HeadlessPlatform pf;
+  pf.setMusicLength(1000);
+  std::string reply;
+  auto status = [&] {
+    pf.media().send("status bgm mode", &reply);
+    return reply;
+  };
+  pf.media().send("open \"/bg/bg1.mid\" alias bgm", nullptr);
+  pf.media().send("play bgm", nullptr);
+  pf.waitPast(pf.ticks(), 599);
+  pf.media().send("stop bgm", nullptr);
+  EXPECT_EQ(status(), "stopped");
+  pf.waitPast(pf.ticks(), 5000);
+  pf.media().send("play bgm", nullptr);
+  EXPECT_EQ(status(), "playing");
+  pf.waitPast(pf.ticks(), 398);  // 600 + 399 ms played
+  EXPECT_EQ(status(), "playing");
+  pf.waitPast(pf.ticks(), 0);
+  EXPECT_EQ(status(), "stopped");
+}
+
 TEST(GameSound, MusicCommandsBeforeTheMusicIsOpenDoNothing) {
   TestGame t;
   Mjyoutai(t.pf);

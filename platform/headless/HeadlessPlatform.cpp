@@ -67,25 +67,28 @@ void HeadlessPlatform::Effects::play(const std::string& path) {
 
 void HeadlessPlatform::Media::send(std::string_view command, std::string* reply) {
   owner->logSound("mci " + std::string(command));
-  uint32_t now = owner->clock_;
-  if (command.starts_with("open ")) {
-    open = true;
-    playing = false;
-  } else if (!open) {
-    if (reply) reply->clear();  // no such device
-  } else if (command == "play bgm") {
-    if (!playing) playStart = now;
-    playing = true;
-  } else if (command == "stop bgm") {
-    playing = false;
-  } else if (command == "seek bgm to start") {
-    playing = false;
-  } else if (command == "close bgm") {
-    open = playing = false;
-  } else if (command == "status bgm mode" && reply) {
-    bool sounding = playing && uint32_t(now - playStart) < length;
-    *reply = sounding ? "playing" : "stopped";
-  }
+  owner->device_.send(command, reply);
+}
+
+bool HeadlessPlatform::VirtualMusic::start() {
+  running = true;
+  startedAt = clock;
+  playedBefore = 0;
+  return true;
+}
+
+void HeadlessPlatform::VirtualMusic::pause() {
+  playedBefore += clock - startedAt;
+  running = false;
+}
+
+void HeadlessPlatform::VirtualMusic::resume() {
+  startedAt = clock;
+  running = true;
+}
+
+bool HeadlessPlatform::VirtualMusic::sounding() {
+  return running && playedBefore + (clock - startedAt) < length;
 }
 
 }  // namespace mof

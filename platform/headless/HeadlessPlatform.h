@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/MusicDevice.h"
 #include "platform/Platform.h"
 
 namespace mof {
@@ -44,7 +45,7 @@ class HeadlessPlatform : public Platform {
   // Sound requests, one line each: "<t> se <n>", "<t> se stop", "<t> mci <command>".
   std::function<void(const std::string&)> onSoundLine;
   // The music counts as playing for this long after "play bgm".
-  void setMusicLength(uint32_t ms) { media_.length = ms; }
+  void setMusicLength(uint32_t ms) { music_.length = ms; }
 
   // What the presents uploaded so far.
   uint64_t presentedPixels() const { return presentedPixels_; }
@@ -59,10 +60,23 @@ class HeadlessPlatform : public Platform {
     explicit Effects(HeadlessPlatform* o) : owner(o) {}
     void play(const std::string& path) override;
   };
+  // A piece that plays for `length` ms of virtual time.
+  struct VirtualMusic : MusicBackend {
+    const uint32_t& clock;
+    uint32_t length = 90000, startedAt = 0, playedBefore = 0;
+    bool running = false;
+    explicit VirtualMusic(const uint32_t& c) : clock(c) {}
+    bool load(const std::string&) override { return true; }
+    void unload() override {}
+    bool start() override;
+    void pause() override;
+    void resume() override;
+    void halt() override { running = false; }
+    bool sounding() override;
+  };
+  // Every command is logged, then answered by the music device.
   struct Media : MediaCommands {
     HeadlessPlatform* owner;
-    bool open = false, playing = false;
-    uint32_t playStart = 0, length = 90000;
     explicit Media(HeadlessPlatform* o) : owner(o) {}
     void send(std::string_view command, std::string* reply) override;
   };
@@ -76,6 +90,8 @@ class HeadlessPlatform : public Platform {
   std::optional<uint32_t> nextInputAt_;
   uint64_t presentedPixels_ = 0, presents_ = 0;
   Effects effects_{this};
+  VirtualMusic music_{clock_};
+  MusicDevice device_{music_};
   Media media_{this};
 };
 
