@@ -7,6 +7,8 @@
 #include "sim/Jobs.h"
 #include "sim/Turns.h"
 #include "state/HenSyoki.h"
+#include "state/JobKinds.h"
+#include "state/Messages.h"
 
 namespace mof {
 
@@ -23,11 +25,11 @@ void App::Form_Load() {
 
 void App::introStage1() {
   g_.st.Mode = ModeIntro;
-  Surface& screen = g_.Display[0].px;
+  Surface& screen = g_.Display[kScreen].px;
   fillBox(screen, 0, 0, kScreenW, kScreenH, kBlack);
   copyRect(screen, 224, 182, 320, 96, g_.pic.KanbanP, 0, 0);
   Ueito(g_, 200);
-  Play(g_, 2);
+  Play(g_, SeDone);
   for (int h = 4; h <= 64; h += 10) {
     copyRect(screen, 352, 374 - h, 64, h, g_.pic.RogoP, 0, 0);
     Ueito(g_, 30);
@@ -43,8 +45,8 @@ void App::introStage2() {
   loop_.setTimer(2, 600);
   loop_.setTimer(3, 200);
   loop_.setTimer(4, 3000);
-  OpenM(g_.st, g_.pf, 1);
-  PlayM(g_.pf, 0);
+  OpenM(g_.pf, g_.st.AppPath, 1);
+  PlayM(g_.pf, MusicPlay);
 }
 
 void App::onInput(const InputEvent& ev) {
@@ -77,7 +79,7 @@ void App::Display_KeyDown(int KeyCode) {
 
 void App::Display_Click() {
   StopAllEffects(g_.pf);
-  PlayM(g_.pf, 1);
+  PlayM(g_.pf, MusicStop);
   CloseM(g_.pf);
   endProgram();
 }
@@ -88,10 +90,11 @@ void App::moveCursor(int step) {
   GameState& st = g_.st;
   int target = st.Cursor + step;
   if (target < 0 || target > 5) return;
-  Play(g_, 1);
+  Play(g_, SeCursor);
   st.Cursor = Byte(target);
   KerHyouji(g_);
-  Mitumori(g_, st.CardUsed[st.Cursor] != 0 ? 9 : st.Card[st.Cursor]);
+  // A used card shows the salary card's dashes.
+  Mitumori(g_, st.CardUsed[st.Cursor] != 0 ? int(Salary) : int(st.Card[st.Cursor]));
 }
 
 void App::playCard() {
@@ -100,10 +103,10 @@ void App::playCard() {
   Kettei(g_);
   st.CardUsed[st.Cursor] = 1;
   if (st.HP[st.actor()] <= 0) {
-    Play(g_, 6);
-    MesHyouji(g_, 13);
+    Play(g_, SeWornOut);
+    MesHyouji(g_, SitWornOut);
   } else {
-    Play(g_, 2);
+    Play(g_, SeDone);
   }
   NextJ(g_);
   StHyouji(g_);
@@ -114,11 +117,11 @@ void App::playCard() {
 
 void App::nextClosingLine() {
   GameState& st = g_.st;
-  Play(g_, 1);
-  if (st.EndStep == 10) revealLogo();
+  Play(g_, SeCursor);
+  if (st.EndStep == kLogoLine) revealLogo();
   MesHyouji(g_, st.EndStep);
   st.EndStep = Byte(st.EndStep + 1);
-  if (st.EndStep == 15) {
+  if (st.EndStep > kLastClosingLine) {
     Ueito(g_, 1000);
     StopAllEffects(g_.pf);
     endProgram();
@@ -126,14 +129,14 @@ void App::nextClosingLine() {
 }
 
 void App::revealLogo() {
-  Surface& buffer = g_.Display[1].px;
+  Surface& buffer = g_.Display[kBuffer].px;
   fillBox(buffer, 64, 320, 160, 416, kBlack);
   copyRect(buffer, 80, 336, 64, 64, g_.pic.RogoP, 0, 0);
   for (int i = 96; i >= 0; i -= 4) {
-    copyRect(g_.Display[0].px, 64, 320 + i, 96, 96 - i, buffer, 64, 320);
+    copyRect(g_.Display[kScreen].px, 64, 320 + i, 96, 96 - i, buffer, 64, 320);
     Ueito(g_, 50);
   }
-  Play(g_, 1);
+  Play(g_, SeCursor);
 }
 
 }  // namespace mof

@@ -6,12 +6,12 @@
 #include "gfx/Redraw.h"
 #include "sim/Estimate.h"
 #include "sim/Turns.h"
+#include "state/Messages.h"
 
 namespace mof {
 
 namespace {
 
-constexpr int kStages = 5;
 constexpr Rgb kGrey{128, 128, 128}, kWhite{255, 255, 255};
 
 void drawWindows(Game& g) {
@@ -23,14 +23,14 @@ void drawWindows(Game& g) {
 }
 
 void drawMessageWindow(Game& g) {
-  DrawSurface& base = g.Display[2];
+  DrawSurface& base = g.Display[kBase];
   fillBox(base.px, 56, 190, 232, 240, g.st.ColCream);
   drawBox(base.px, 56, 190, 232, 240, g.st.ColWhite, base.lineWidth);
   base.lineWidth = 1;
 }
 
 void drawGaugeTracks(Game& g) {
-  DrawSurface& base = g.Display[2];
+  DrawSurface& base = g.Display[kBase];
   for (int s = 0; s < kStages; ++s) {
     const int y = 32 * s + 73;
     fillBox(base.px, 355, y, 705, y + 14, kBlack);
@@ -39,16 +39,16 @@ void drawGaugeTracks(Game& g) {
 }
 
 void drawUnderlines(Game& g) {
-  DrawSurface& base = g.Display[2];
+  DrawSurface& base = g.Display[kBase];
   for (int y : {75, 95, 115}) drawLine(base.px, 55, y, 230, y, kBlack, base.lineWidth);
   for (int y : {76, 96, 116}) drawLine(base.px, 55, y, 230, y, kGrey, base.lineWidth);
 }
 
 void writeLabels(Game& g, int x, Rgb colour) {
-  MojiSyu(g, 2, 10, 1, colour);
-  Locate(g, 2, x, 61, "資金");
-  Locate(g, 2, x, 81, "えさ");
-  Locate(g, 2, x, 101, "スコア");
+  MojiSyu(g, kBase, 10, 1, colour);
+  Locate(g, kBase, x, 61, "資金");
+  Locate(g, kBase, x, 81, "えさ");
+  Locate(g, kBase, x, 101, "スコア");
 }
 
 }  // namespace
@@ -62,8 +62,8 @@ void SyokiGamen(Game& g) {
   drawUnderlines(g);
   writeLabels(g, 60, kBlack);
   writeLabels(g, 61, kWhite);
-  Tunagi(g, 2, 1);
-  Tunagi(g, 2, 0);
+  Tunagi(g, kBase, kBuffer);
+  Tunagi(g, kBase, kScreen);
   StHyouji(g);
   PutMofu(g, 0);
   CardHyouji(g);
@@ -72,7 +72,7 @@ void SyokiGamen(Game& g) {
   NewFace(g);
   HPHyouji(g);
   Mitumori(g, g.st.Card[0]);
-  MesHyouji(g, 0);
+  MesHyouji(g, SitGreeting);
 }
 
 }  // namespace mof

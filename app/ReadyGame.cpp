@@ -4,7 +4,7 @@ namespace mof {
 
 ReadyGame::ReadyGame(Platform& pf, TextRenderer& text, const RandomSetting& random, const Pictures* decoded)
     : g(pf, text), loop(pf), app(g, loop) {
-  pf.attachScreen(g.Display[0].px);
+  pf.attachScreen(g.Display[kScreen].px);
   if (decoded) {
     g.pic = *decoded;
   } else {

@@ -16,6 +16,10 @@ namespace mof {
 
 constexpr int kScreenW = 768, kScreenH = 576;
 
+// The three Display surfaces: the screen the player sees, the composition
+// buffer the panels are drawn on, and the base layer they are restored from.
+enum DisplayIndex : int { kScreen = 0, kBuffer = 1, kBase = 2 };
+
 // A Display surface with its drawing state.
 struct DrawSurface {
   Surface px{kScreenW, kScreenH};
@@ -25,7 +29,7 @@ struct DrawSurface {
 
 struct Game {
   Game(Platform& platform, TextRenderer& renderer) : pf(platform), text(renderer) {
-    Display[0].px.trackChanges();
+    Display[kScreen].px.trackChanges();
   }
   GameState st;
   Random rng;
@@ -41,6 +45,6 @@ struct Game {
 inline void Ueito(Game& g, int PA) { g.pf.waitPast(g.pf.ticks(), uint32_t(PA)); }
 
 // Starts sound effect PA.
-inline void Play(Game& g, int PA) { Play(g.st, g.pf, PA); }
+inline void Play(Game& g, int PA) { Play(g.pf, g.st.AppPath, PA); }
 
 }  // namespace mof

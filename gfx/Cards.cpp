@@ -15,7 +15,7 @@ int cardX(int slot) { return kCardStep * slot + kCardX; }
 
 // The white cross of a card played today.
 void crossOut(Game& g, int slot) {
-  DrawSurface& base = g.Display[2];
+  DrawSurface& base = g.Display[kBase];
   const int x = cardX(slot);
   drawLine(base.px, x + 2, kCardY + 2, x + 88, kCardY + 28, g.st.ColWhite, base.lineWidth);
   drawLine(base.px, x + 88, kCardY + 2, x + 2, kCardY + 28, g.st.ColWhite, base.lineWidth);
@@ -24,7 +24,7 @@ void crossOut(Game& g, int slot) {
 }  // namespace
 
 void CardHyouji(Game& g) {
-  DrawSurface& base = g.Display[2];
+  DrawSurface& base = g.Display[kBase];
   for (int i = 0; i < kSlots; ++i) {
     copyRect(base.px, cardX(i), kCardY, kCardW, kCardH, g.pic.MeiraiP[g.st.Card[i]], 0, 0);
     base.lineWidth = 2;
@@ -36,7 +36,7 @@ void CardHyouji(Game& g) {
 }
 
 void KerHyouji(Game& g) {
-  DrawSurface& buffer = g.Display[1];
+  DrawSurface& buffer = g.Display[kBuffer];
   const int x = cardX(g.st.Cursor);
   restoreArea(g, kCursorArea);
   for (int r = 0; r < kRings; ++r) {

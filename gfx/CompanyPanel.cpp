@@ -35,17 +35,17 @@ class LineText {
 // Funds, feed, score and, when given, the day: black at x, the face at x + 1.
 void writeFigures(Game& g, const LineText* dayText) {
   const GameState& st = g.st;
-  MojiSyu(g, 1, 11, 1, kBlack);
-  Locate(g, 1, kFigureX, kFundsY, long(st.Funds));
-  Locate(g, 1, kFigureX, kEsaY, long(st.Esa));
-  Locate(g, 1, kFigureX, kScoreY, long(st.Score));
-  if (dayText) Locate(g, 1, kFigureX, kDayY, dayText->view());
-  MojiSyu(g, 1, 11, 1, st.ColWhite);
-  Locate(g, 1, kFigureX + 1, kEsaY, long(st.Esa));
-  Locate(g, 1, kFigureX + 1, kScoreY, long(st.Score));
-  if (dayText) Locate(g, 1, kFigureX + 1, kDayY, dayText->view());
-  if (st.Funds < 0) MojiSyu(g, 1, 11, 1, st.ColPeach);
-  Locate(g, 1, kFigureX + 1, kFundsY, long(st.Funds));
+  MojiSyu(g, kBuffer, 11, 1, kBlack);
+  Locate(g, kBuffer, kFigureX, kFundsY, long(st.Funds));
+  Locate(g, kBuffer, kFigureX, kEsaY, long(st.Esa));
+  Locate(g, kBuffer, kFigureX, kScoreY, long(st.Score));
+  if (dayText) Locate(g, kBuffer, kFigureX, kDayY, dayText->view());
+  MojiSyu(g, kBuffer, 11, 1, st.ColWhite);
+  Locate(g, kBuffer, kFigureX + 1, kEsaY, long(st.Esa));
+  Locate(g, kBuffer, kFigureX + 1, kScoreY, long(st.Score));
+  if (dayText) Locate(g, kBuffer, kFigureX + 1, kDayY, dayText->view());
+  if (st.Funds < 0) MojiSyu(g, kBuffer, 11, 1, st.ColPeach);
+  Locate(g, kBuffer, kFigureX + 1, kFundsY, long(st.Funds));
 }
 
 LineText staminaText(const GameState& st) {
@@ -71,10 +71,10 @@ void Doram(Game& g) {
 void HPHyouji(Game& g) {
   const LineText text = staminaText(g.st);
   restoreArea(g, kStaminaLine);
-  MojiSyu(g, 1, 11, 1, kBlack);
-  Locate(g, 1, 59, 250, text.view());
-  MojiSyu(g, 1, 11, 1, g.st.ColWhite);
-  Locate(g, 1, 60, 250, text.view());
+  MojiSyu(g, kBuffer, 11, 1, kBlack);
+  Locate(g, kBuffer, 59, 250, text.view());
+  MojiSyu(g, kBuffer, 11, 1, g.st.ColWhite);
+  Locate(g, kBuffer, 60, 250, text.view());
   presentArea(g, kStaminaLine);
 }
 

@@ -10,9 +10,9 @@ namespace {
 constexpr Rect kEstimateBox{50, 150, 190, 40};
 
 void writeLines(Game& g, int x, Rgb colour, const std::array<std::string, 2>& lines) {
-  MojiSyu(g, 1, 11, 1, colour);
-  Locate(g, 1, x, 150, lines[0]);
-  Locate(g, 1, x, 165, lines[1]);
+  MojiSyu(g, kBuffer, 11, 1, colour);
+  Locate(g, kBuffer, x, 150, lines[0]);
+  Locate(g, kBuffer, x, 165, lines[1]);
 }
 
 }  // namespace

@@ -14,15 +14,15 @@ constexpr int kFaceBottom = kFaceY + kFaceSize;
 
 void showFaceTop(Game& g, int face, int rows) {
   restoreArea(g, kWorkPlace);
-  copyRect(g.Display[1].px, kWorkX, kFaceBottom - rows, kFaceSize, rows, g.pic.FaceP[face], 0, 0);
+  copyRect(g.Display[kBuffer].px, kWorkX, kFaceBottom - rows, kFaceSize, rows, g.pic.FaceP[face], 0, 0);
   presentArea(g, kWorkPlace);
 }
 
 // The left `off` columns of the arriving face end at the working place's
 // right edge; the rest of the row follows them to the left.
 void slideRow(Game& g, int off) {
-  Surface& screen = g.Display[0].px;
-  const Surface& buffer = g.Display[1].px;
+  Surface& screen = g.Display[kScreen].px;
+  const Surface& buffer = g.Display[kBuffer].px;
   const int firstWaiting = waitingX(1), secondWaiting = waitingX(2);
   copyRect(screen, kWorkX + kFaceSize - off, kFaceY, off, kFaceSize, buffer, firstWaiting, kFaceY);
   copyRect(screen, secondWaiting - off, kFaceY, 394, kFaceSize, buffer, secondWaiting, kFaceY);
@@ -32,17 +32,17 @@ void slideRow(Game& g, int off) {
 
 void composeFaceRow(Game& g, int first) {
   const GameState& st = g.st;
-  MojiSyu(g, 1, 10, 1, kBlack);
-  PutFace(g, 1, kWorkTileX, kFaceTileY, st.JOrder[first]);
+  MojiSyu(g, kBuffer, 10, 1, kBlack);
+  PutFace(g, kBuffer, kWorkTileX, kFaceTileY, st.JOrder[first]);
   for (int d = 1; first + d < kPlaces; ++d) {
     const int e = st.JOrder[first + d];
-    PutFace(g, 1, 3 * d + 4, kFaceTileY, e);
-    Locate(g, 1, waitingX(d), kFaceY + 3, long(st.HP[e]));
+    PutFace(g, kBuffer, 3 * d + 4, kFaceTileY, e);
+    Locate(g, kBuffer, waitingX(d), kFaceY + 3, long(st.HP[e]));
   }
 }
 
 void showFaceRising(Game& g, int x, int d) {
-  copyRect(g.Display[0].px, x, kFaceY + d, kFaceSize, kFaceSize - d, g.Display[1].px, x, kFaceY);
+  copyRect(g.Display[kScreen].px, x, kFaceY + d, kFaceSize, kFaceSize - d, g.Display[kBuffer].px, x, kFaceY);
 }
 
 void Jsizumu(Game& g) {

@@ -8,7 +8,7 @@ namespace mof {
 
 namespace {
 
-constexpr int kStages = 5, kHoroiSlot = 5;
+constexpr int kHoroiSlot = 5;
 constexpr Rect kStageColumn{288, 64, 35, 170};
 constexpr Rect kLane{272, 225, 448, 50};
 constexpr int kCell = 32, kMaskOffset = 64;
@@ -16,7 +16,7 @@ constexpr int kCell = 32, kMaskOffset = 64;
 }  // namespace
 
 void PutMofu(Game& g, int PA) {
-  for (int s = 0; s < kStages; ++s) PutChip(g, 1, 9, 2 + s, g.st.ChipNo[s] + PA);
+  for (int s = 0; s < kStages; ++s) PutChip(g, kBuffer, 9, 2 + s, g.st.ChipNo[s] + PA);
   presentArea(g, kStageColumn);
 }
 
@@ -29,14 +29,14 @@ void PutHoroi(Game& g, int PA) {
 
 void HoroiChip(Game& g, int PB, int PX, int PY) {
   const int sx = kCell * (PB % 6), sy = kCell * (PB / 6);
-  Surface& buffer = g.Display[1].px;
+  Surface& buffer = g.Display[kBuffer].px;
   copyRect(buffer, PX, PY, kCell, kCell, g.pic.Chip, sx + kMaskOffset, sy, CopyMode::Or);
   copyRect(buffer, PX, PY, kCell, kCell, g.pic.Chip, sx, sy, CopyMode::And);
 }
 
 void ShowPrice(Game& g, int price) {
-  fillBox(g.Display[0].px, 290, 206, 318, 222, kBlack);
-  Locate(g, 0, 288, 208, long(price));
+  fillBox(g.Display[kScreen].px, 290, 206, 318, 222, kBlack);
+  Locate(g, kScreen, 288, 208, long(price));
 }
 
 }  // namespace mof

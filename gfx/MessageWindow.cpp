@@ -17,9 +17,9 @@ void PutFace(Game& g, int PA, int PX, int PY, int PB) {
 void MesHyouji(Game& g, int PA) {
   const auto& lines = g.st.JMes[g.st.actor()][PA];
   restoreArea(g, kMessageWindow);
-  MojiSyu(g, 1, 10, 0, g.st.ColBrown);
-  Locate(g, 1, kTextX, kLine0Y, lines[0]);
-  Locate(g, 1, kTextX, kLine1Y, lines[1]);
+  MojiSyu(g, kBuffer, 10, 0, g.st.ColBrown);
+  Locate(g, kBuffer, kTextX, kLine0Y, lines[0]);
+  Locate(g, kBuffer, kTextX, kLine1Y, lines[1]);
   presentArea(g, kMessageWindow);
   g.shownMessage = lines;
 }

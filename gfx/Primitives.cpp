@@ -45,7 +45,7 @@ void Tunagi(Game& g, int PA, int PB) {
 }
 
 void Kage(Game& g) {
-  DrawSurface& base = g.Display[2];
+  DrawSurface& base = g.Display[kBase];
   base.lineWidth = 1;
   // Acting-employee and waiting-employees windows, then the company window.
   hatchRows(base.px, 48, 176, 304, 432);

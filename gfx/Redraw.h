@@ -13,8 +13,8 @@ inline void copyArea(Game& g, int PA, int PB, Rect r) {
   copyRect(g.Display[PA].px, r.x, r.y, r.w, r.h, g.Display[PB].px, r.x, r.y);
 }
 // Restore from the base layer onto the composition buffer.
-inline void restoreArea(Game& g, Rect r) { copyArea(g, 1, 2, r); }
+inline void restoreArea(Game& g, Rect r) { copyArea(g, kBuffer, kBase, r); }
 // Composition buffer onto the screen.
-inline void presentArea(Game& g, Rect r) { copyArea(g, 0, 1, r); }
+inline void presentArea(Game& g, Rect r) { copyArea(g, kScreen, kBuffer, r); }
 
 }  // namespace mof

@@ -21,12 +21,12 @@ int ringWait(RingStyle style) { return style == RingStyle::Training ? 30 : 20; }
 }  // namespace
 
 void drawRingBurst(Game& g, RingStyle style, int x, int y) {
-  DrawSurface& screen = g.Display[0];
+  DrawSurface& screen = g.Display[kScreen];
   for (int r = 5; r <= 25; r += 5) {
     drawCircle(screen.px, 330 + x, 80 + y, r, ringColour(style, r), screen.lineWidth);
     Ueito(g, ringWait(style));
   }
-  copyRect(screen.px, 272, 50, 448, 220, g.Display[1].px, 272, 50);
+  copyRect(screen.px, 272, 50, 448, 220, g.Display[kBuffer].px, 272, 50);
 }
 
 }  // namespace mof

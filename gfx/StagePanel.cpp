@@ -6,7 +6,6 @@ namespace mof {
 
 namespace {
 
-constexpr int kStages = 5;
 constexpr int kCountX = 320, kBarX = 356;
 
 // Right alignment of the head count by its number of digits.
@@ -25,10 +24,11 @@ void StByouga(Game& g, int PXX) {
   restoreArea(g, line);
   const int x = kCountX + countOffset(count);
   for (int i = 0; i < 3; ++i) {
-    MojiSyu(g, 1, 11, 1, g.st.BarColor[i]);
-    Locate(g, 1, x + g.st.BarDir[i], top + 9, long(count));
+    MojiSyu(g, kBuffer, 11, 1, g.st.BarColor[i]);
+    Locate(g, kBuffer, x + g.st.BarDir[i], top + 9, long(count));
   }
-  if (count > 0) fillBox(g.Display[1].px, kBarX, top + 9, kBarX + count * 7 / 4, top + 21, g.st.ColPeach);
+  if (count > 0)
+    fillBox(g.Display[kBuffer].px, kBarX, top + 9, kBarX + count * 7 / 4, top + 21, g.st.ColPeach);
   presentArea(g, line);
 }
 

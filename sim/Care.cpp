@@ -38,7 +38,7 @@ void Kitaeru(Game& g) {
   setRingWidth(g, 3);
   for (int rep = 1; rep <= st.KitaeSkill[e] * st.Multiplier; ++rep) {
     if (st.Esa <= st.StageCount[4] * 5 || st.HP[e] <= 0) continue;
-    Play(g, 4);
+    Play(g, SeTraining);
     ringBurst(g, RingStyle::Training);
     trainAll(st);
     st.Esa -= st.StageCount[4] * 5;
@@ -56,7 +56,7 @@ void Atatameru(Game& g) {
   setRingWidth(g, 3);
   for (int rep = 1; rep <= st.AtatameSkill[e] * st.Multiplier; ++rep) {
     if (st.HP[e] <= 0 || st.StageCount[0] <= 0) continue;
-    Play(g, 8);
+    Play(g, SeWarming);
     ringBurst(g, RingStyle::Incubating);
     warmEggs(g);
     TamagoCheck(g);
@@ -75,7 +75,7 @@ void Touban(Game& g) {
   setRingWidth(g, 3);
   for (int rep = 1; rep <= st.ToubanSkill[e] * st.Multiplier; ++rep) {
     if (st.Esa <= 3 * fed || st.HP[e] <= 0 || hatchedCount(st) <= 0) continue;
-    Play(g, 7);
+    Play(g, SeArrival);
     ringBurst(g, RingStyle::Feeding);
     st.Esa -= 3 * fed;
     tire(st, e, 1);
@@ -93,7 +93,7 @@ void Oyasumi(Game& g) {
   int e = st.actor();
   int missing = st.HPMax[e] - st.HP[e];
   for (int b = 1; b <= missing; ++b) {
-    if (b % 5 == 0) Play(g, 5);
+    if (b % 5 == 0) Play(g, SePlink);
     ++st.HP[e];
     HPHyouji(g);
     Ueito(g, 20);

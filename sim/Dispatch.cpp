@@ -2,6 +2,7 @@
 
 #include "gfx/Panels.h"
 #include "sim/Jobs.h"
+#include "state/Messages.h"
 
 namespace mof {
 
@@ -15,7 +16,7 @@ constexpr std::array<void (*)(Game&), 11> kJobs{EsaKau,     TamagoKau, Kitaeru, 
 
 void Kettei(Game& g) {
   size_t kind = g.st.Card[g.st.Cursor];
-  MesHyouji(g, int(kind) + 2);
+  MesHyouji(g, situationOfJob(int(kind)));
   if (kind < kJobs.size()) kJobs[kind](g);
 }
 

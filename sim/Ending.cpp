@@ -3,13 +3,12 @@
 #include "gfx/Panels.h"
 #include "sim/Turns.h"
 #include "sound/Sound.h"
+#include "state/Messages.h"
 
 namespace mof {
 
 namespace {
 
-constexpr int kBankrupt = 14;
-constexpr int kStopMusic = 1;
 constexpr Long kHighScore = 30000;
 constexpr const char* kMarker = "     　　　▼";
 
@@ -49,24 +48,24 @@ void writeClosingScript(GameState& st) {
 }
 
 void stopMusic(Game& g) {
-  PlayM(g.pf, kStopMusic);
+  PlayM(g.pf, MusicStop);
   CloseM(g.pf);
 }
 
 }  // namespace
 
 void GameOver(Game& g) {
-  MesHyouji(g, kBankrupt);
+  MesHyouji(g, SitBankrupt);
   stopMusic(g);
   g.st.Mode = ModeGameOver;
 }
 
 void GameEnd(Game& g) {
   writeClosingScript(g.st);
-  MesHyouji(g, 0);
+  MesHyouji(g, kFirstClosingLine);
   g.st.Mode = ModeEnding;
   stopMusic(g);
-  g.st.EndStep = 1;
+  g.st.EndStep = kFirstClosingLine + 1;
 }
 
 }  // namespace mof

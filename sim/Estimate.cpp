@@ -1,7 +1,7 @@
 #include "sim/Estimate.h"
 
 #include "gfx/EstimateBox.h"
-#include "sim/JobKinds.h"
+#include "state/JobKinds.h"
 
 namespace mof {
 

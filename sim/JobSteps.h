@@ -18,6 +18,6 @@ inline void ringBurst(Game& g, RingStyle style) {
 }
 
 // The line width the repeated care jobs draw with.
-inline void setRingWidth(Game& g, int width) { g.Display[0].lineWidth = width; }
+inline void setRingWidth(Game& g, int width) { g.Display[kScreen].lineWidth = width; }
 
 }  // namespace mof

@@ -35,7 +35,7 @@ void TamagoCheck(Game& g) {
   st.StageCount[0] = countSlots(st.TamagoWarmth, occupied);
   for (int s = 1; s <= kLastSlot; ++s) {
     if (st.TamagoWarmth[s] <= 40) continue;
-    Play(g, 9);
+    Play(g, SeHatch);
     --st.StageCount[0];
     Fuka(g);
     MofuCheck(g);
@@ -54,7 +54,7 @@ void MofuCheck(Game& g) {
   st.StageCount[3] = countSlots(st.Growth, [](Byte v) { return v > 160; });
   for (int s = 1; s <= kLastSlot; ++s) {
     if (st.Growth[s] <= 240) continue;
-    Play(g, 10);
+    Play(g, SeArmour);
     --st.StageCount[3];
     st.Growth[s] = 0;
     Yoroi(g);

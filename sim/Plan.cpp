@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sim/JobKinds.h"
+#include "state/JobKinds.h"
 
 namespace mof {
 

@@ -12,7 +12,7 @@ void EsaKau(Game& g) {
   int e = st.actor();
   if (st.HP[e] <= 0) return;
   for (int s = 1; s <= 20 * st.Multiplier; ++s) {
-    if (s % 2 == 0) Play(g, 3);
+    if (s % 2 == 0) Play(g, SeCoins);
     st.Esa += st.HoroiCount * 10;
     st.Funds -= st.EsaSkill[e] * st.HoroiCount / 10;
     Doram(g);
@@ -54,7 +54,7 @@ void TamagoKau(Game& g) {
   FreeEggSlots free = freeEggSlots(st);
   int before = st.StageCount[0];
   for (int b = 1; b <= st.Multiplier * st.HoroiCount; ++b) {
-    Play(g, 5);
+    Play(g, SePlink);
     ++st.StageCount[0];
     ++total;
     st.Funds -= st.TamagoSkill[e];
@@ -65,7 +65,7 @@ void TamagoKau(Game& g) {
     if (total > 199 || b > free.count) {
       --st.StageCount[0];
       st.Funds += st.TamagoSkill[e];
-      Play(g, 6);
+      Play(g, SeWornOut);
       Ueito(g, 300);
       break;
     }
@@ -82,7 +82,7 @@ void HoroiKau(Game& g) {
   int e = st.actor();
   if (st.HP[e] <= 0) return;
   for (int s = 1; s <= 50 * st.Multiplier; ++s) {
-    if (s % 3 == 0) Play(g, 3);
+    if (s % 3 == 0) Play(g, SeCoins);
     st.Funds -= 100;
     Ueito(g, 20);
     Doram(g);

@@ -18,10 +18,10 @@ void Uru(Game& g) {
   GameState& st = g.st;
   int e = st.actor();
   if (st.HP[e] <= 0) return;
-  MojiSyu(g, 0, 10, 1, st.ColWhite);
+  MojiSyu(g, kScreen, 10, 1, st.ColWhite);
   for (int s = 1; s <= 199; ++s) {
     if (st.YoroiTraining[s] == 0) continue;
-    Play(g, 13);
+    Play(g, SeSale);
     int price = salePrice(st.UruSkill[e], st.YoroiTraining[s]);
     st.Funds += price;
     st.Score += price / 10;

@@ -7,12 +7,12 @@
 #include "gfx/Faces.h"
 #include "gfx/Panels.h"
 #include "sim/Plan.h"
+#include "state/Messages.h"
 
 namespace mof {
 
 namespace {
 
-constexpr int kGreeting = 0, kFirstArrival = 1, kPayday = 12;
 constexpr int kFirstOfDayOne = 4, kLastDay = 46;
 constexpr std::array<Byte, kPlaces> kClosingOrder{kPresident, 3, 0, 2, 4, 1};
 
@@ -45,7 +45,7 @@ void makeOrder(Game& g) {
 void revealFaces(Game& g) {
   for (int k = kPlaces - 1; k >= 0; --k) {
     const int x = k >= 1 ? waitingX(k) : kWorkX;
-    Play(g, k == 0 ? 11 : 7);
+    Play(g, k == 0 ? SeGlints : SeArrival);
     for (int d = kFaceSize; d >= 0; d -= 16) {
       showFaceRising(g, x, d);
       Ueito(g, 30);
@@ -56,8 +56,8 @@ void revealFaces(Game& g) {
 void nextEmployee(Game& g) {
   Jnagare(g);
   HPHyouji(g);
-  MesHyouji(g, kGreeting);
-  if (isPayday(g.st)) MesHyouji(g, kPayday);
+  MesHyouji(g, SitGreeting);
+  if (isPayday(g.st)) MesHyouji(g, SitPayday);
 }
 
 void nextDay(Game& g) {
@@ -70,9 +70,9 @@ void nextDay(Game& g) {
   for (int i = 0; i < kPlaces; ++i) st.CardUsed[i] = 0;
   CardHyouji(g);
   HPHyouji(g);
-  MesHyouji(g, kFirstArrival);
+  MesHyouji(g, SitFirstArrival);
   if (isPayday(st)) {
-    MesHyouji(g, kPayday);
+    MesHyouji(g, SitPayday);
     if (st.Funds < 0) GameOver(g);
   }
   if (st.Day == kLastDay) GameEnd(g);
@@ -87,7 +87,7 @@ void Swap(Game& g, int PA, int PB) {
 
 void NewFace(Game& g) {
   makeOrder(g);
-  copyArea(g, 0, 2, kMessageWindow);
+  copyArea(g, kScreen, kBase, kMessageWindow);
   composeFaceRow(g, 0);
   revealFaces(g);
   g.st.Multiplier = 2;

@@ -24,26 +24,26 @@ void send(Platform& pf, const std::string& command) { pf.media().send(command, n
 
 }  // namespace
 
-void Play(const GameState& st, Platform& pf, int PA) {
+void Play(Platform& pf, const std::string& appPath, int PA) {
   if (!inTable(kEffectNames, PA)) return;
-  pf.effects().play(st.AppPath + "se/" + std::string(kEffectNames[PA]));
+  pf.effects().play(appPath + "se/" + std::string(kEffectNames[PA]));
 }
 
 void StopAllEffects(Platform& pf) { pf.effects().play(""); }
 
 // The path goes in double quotes, whole, so a folder with blanks still opens.
-void OpenM(const GameState& st, Platform& pf, int PA) {
+void OpenM(Platform& pf, const std::string& appPath, int PA) {
   if (!inTable(kMusicFiles, PA)) return;
-  send(pf, "open \"" + st.AppPath + std::string(kMusicFiles[PA]) + "\" alias bgm");
+  send(pf, "open \"" + appPath + std::string(kMusicFiles[PA]) + "\" alias bgm");
 }
 
 void PlayM(Platform& pf, int PA) {
   switch (PA) {
-    case 0:
+    case MusicPlay:
       return send(pf, "play bgm");
-    case 1:
+    case MusicStop:
       return send(pf, "stop bgm");
-    case 2:
+    case MusicRewind:
       return send(pf, "seek bgm to start");
     default:
       return;
@@ -57,8 +57,8 @@ void Mjyoutai(Platform& pf) {
   std::string reply;
   pf.media().send("status bgm mode", &reply);
   if (reply == "stopped") {
-    PlayM(pf, 2);
-    PlayM(pf, 0);
+    PlayM(pf, MusicRewind);
+    PlayM(pf, MusicPlay);
   }
 }
 

@@ -17,6 +17,8 @@ using Long = int32_t;
 
 constexpr int kPresident = 6;
 constexpr int kSlotTable = 301;  // slots 0-300 of the farm tables
+// Eggs, babies, children, adults and armoured adults.
+constexpr int kStages = 5;
 
 enum Mode : Byte { ModePlaying = 0, ModeGameOver = 1, ModeEnding = 2, ModeIntro = 5 };
 

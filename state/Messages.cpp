@@ -6,7 +6,7 @@ namespace mof {
 
 namespace {
 
-constexpr int kSpeakers = 6, kSituations = 15;
+constexpr int kSpeakers = 6;
 using Lines = std::array<const char*, 2>;
 
 // Employee lines by situation, then employee 0-5, then line 0-1.
@@ -150,7 +150,6 @@ constexpr std::array<std::array<Lines, kSpeakers>, kSituations> kLines{{
 }};
 
 constexpr const char* kGameOverPrompt = "【GAME OVER】push any key.";
-constexpr int kBankrupt = 14;
 
 }  // namespace
 
@@ -158,7 +157,7 @@ void JmesTouroku(GameState& st) {
   for (int s = 0; s < kSituations; ++s)
     for (int e = 0; e < kSpeakers; ++e)
       for (int l = 0; l < 2; ++l) st.JMes[e][s][l] = kLines[s][e][l];
-  for (int e = 0; e < kSpeakers; ++e) st.JMes[e][kBankrupt][1] = kGameOverPrompt;
+  for (int e = 0; e < kSpeakers; ++e) st.JMes[e][SitBankrupt][1] = kGameOverPrompt;
 }
 
 }  // namespace mof

@@ -15,6 +15,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/sdl/SdlAudio.h"
 #include "sound/Sound.h"
+#include "state/GameState.h"
 
 namespace mof {
 namespace {
@@ -136,7 +137,7 @@ TEST(RealEffects, AnEffectIsHeard) {
   box.copyBuilt("se/se2.wav");
   {
     RealSound pf(box.folder());
-    Play(pf.st, pf, 2);
+    Play(pf, pf.st.AppPath, 2);
     std::this_thread::sleep_for(milliseconds(500));
   }
   EXPECT_GT(loudest(box.output()), 4000);
@@ -148,9 +149,9 @@ TEST(RealEffects, ANewEffectCutsOffTheOldOne) {
   writeFile(box.root / "se/se2.wav", steadyWav(kLow, 200));
   {
     RealSound pf(box.folder());
-    Play(pf.st, pf, 1);
+    Play(pf, pf.st.AppPath, 1);
     std::this_thread::sleep_for(milliseconds(20));
-    Play(pf.st, pf, 2);
+    Play(pf, pf.st.AppPath, 2);
     std::this_thread::sleep_for(milliseconds(700));
   }
   auto out = box.output();
@@ -165,7 +166,7 @@ TEST(RealEffects, ARequestWithoutANameSilences) {
   writeFile(box.root / "se/se1.wav", steadyWav(kHigh, 500));
   {
     RealSound pf(box.folder());
-    Play(pf.st, pf, 1);
+    Play(pf, pf.st.AppPath, 1);
     std::this_thread::sleep_for(milliseconds(100));
     StopAllEffects(pf);
     std::this_thread::sleep_for(milliseconds(600));
@@ -182,10 +183,10 @@ TEST(RealMusic, OpensFromAFolderWithABlankAndPlaysUnderAnEffect) {
   std::string during;
   {
     RealSound pf(box.folder());
-    OpenM(pf.st, pf, 1);
+    OpenM(pf, pf.st.AppPath, 1);
     PlayM(pf, 0);
     std::this_thread::sleep_for(milliseconds(1500));
-    Play(pf.st, pf, 1);
+    Play(pf, pf.st.AppPath, 1);
     std::this_thread::sleep_for(milliseconds(400));
     during = pf.status();
     PlayM(pf, 1);
@@ -206,7 +207,7 @@ TEST(RealMusic, AfterARewindItPlaysAgain) {
   Sandbox box;
   box.copyBuilt("bg/bg1.mid");
   RealSound pf(box.folder());
-  OpenM(pf.st, pf, 1);
+  OpenM(pf, pf.st.AppPath, 1);
   PlayM(pf, 0);
   PlayM(pf, 1);
   PlayM(pf, 2);
@@ -225,7 +226,7 @@ TEST(RealMusic, APieceThatEndedIsStoppedAndTheCheckStartsItAgain) {
   Sandbox box;
   writeFile(box.root / "bg/bg1.mid", oneNoteMidi());
   RealSound pf(box.folder());
-  OpenM(pf.st, pf, 1);
+  OpenM(pf, pf.st.AppPath, 1);
   PlayM(pf, 0);
   EXPECT_EQ(pf.status(), "playing");
   auto waitForEnd = [&] {
@@ -241,8 +242,8 @@ TEST(RealMusic, APieceThatEndedIsStoppedAndTheCheckStartsItAgain) {
 // Each bad surrounding: the game's requests all go through, nothing is
 // heard that should not be, and stderr gets at most one line for it.
 void playEverything(RealSound& pf) {
-  for (int n = 1; n <= 13; ++n) Play(pf.st, pf, n);
-  OpenM(pf.st, pf, 1);
+  for (int n = 1; n <= 13; ++n) Play(pf, pf.st.AppPath, n);
+  OpenM(pf, pf.st.AppPath, 1);
   PlayM(pf, 0);
   Mjyoutai(pf);
   StopAllEffects(pf);
@@ -264,7 +265,7 @@ TEST(BadSurroundings, NoSoundDeviceAtAll) {
     {
       RealSound pf(box.folder());
       playEverything(pf);
-      OpenM(pf.st, pf, 1);
+      OpenM(pf, pf.st.AppPath, 1);
       if (*driver) {
         EXPECT_EQ(pf.status(), "");
       }
@@ -290,8 +291,8 @@ TEST(BadSurroundings, BrokenEffectFilesStaySilentAndTheGoodOnesPlay) {
   testing::internal::CaptureStderr();
   {
     RealSound pf(box.folder());
-    for (int n : {1, 2, 3, 4, 5, 8, 1, 2}) Play(pf.st, pf, n);  // se1 is missing
-    Play(pf.st, pf, 7);
+    for (int n : {1, 2, 3, 4, 5, 8, 1, 2}) Play(pf, pf.st.AppPath, n);  // se1 is missing
+    Play(pf, pf.st.AppPath, 7);
     std::this_thread::sleep_for(milliseconds(300));
   }
   std::string said = testing::internal::GetCapturedStderr();
@@ -307,7 +308,7 @@ TEST(BadSurroundings, ACutEffectPlaysNoMoreThanItHolds) {
   testing::internal::CaptureStderr();
   {
     RealSound pf(box.folder());
-    Play(pf.st, pf, 6);
+    Play(pf, pf.st.AppPath, 6);
     std::this_thread::sleep_for(milliseconds(300));
   }
   testing::internal::GetCapturedStderr();
@@ -332,7 +333,7 @@ TEST(BadSurroundings, MissingOrBrokenMusicNeverOpens) {
     {
       RealSound pf(box.folder());
       playEverything(pf);
-      OpenM(pf.st, pf, 1);
+      OpenM(pf, pf.st.AppPath, 1);
       PlayM(pf, 0);
       status = pf.status();
     }
@@ -352,7 +353,7 @@ TEST(BadSurroundings, AFolderNameThatWouldSplitTheCommandOpensNothing) {
   std::string status;
   {
     RealSound pf(odd.string() + "/");
-    OpenM(pf.st, pf, 1);
+    OpenM(pf, pf.st.AppPath, 1);
     PlayM(pf, 0);
     status = pf.status();
   }
@@ -371,9 +372,9 @@ TEST(BadSurroundings, NoSoundFontMeansNoMusicButEffects) {
   {
     RealSound pf(box.folder(), {"/nonexistent/TimGM6mb.sf2", (box.root / "not a font.sf2").string()});
     playEverything(pf);
-    OpenM(pf.st, pf, 1);
+    OpenM(pf, pf.st.AppPath, 1);
     status = pf.status();
-    Play(pf.st, pf, 1);
+    Play(pf, pf.st.AppPath, 1);
     std::this_thread::sleep_for(milliseconds(300));
   }
   std::string said = testing::internal::GetCapturedStderr();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "state/GameState.h"
 #include "tests/support/TestGame.h"
 
 namespace mof::test {
@@ -39,11 +40,11 @@ TEST(SoundRequests, EffectsAreNamedFilesInTheEffectFolder) {
   Ears ears;
   GameState st;
   st.AppPath = "/opt/mofu rican/";
-  Play(st, ears, 1);
-  Play(st, ears, 7);
-  Play(st, ears, 13);
+  Play(ears, st.AppPath, 1);
+  Play(ears, st.AppPath, 7);
+  Play(ears, st.AppPath, 13);
   st.AppPath = "/";  // the program in the root folder: no doubled separator
-  Play(st, ears, 12);
+  Play(ears, st.AppPath, 12);
   StopAllEffects(ears);
   EXPECT_EQ(ears.heard, (Lines{"se [/opt/mofu rican/se/se1]", "se [/opt/mofu rican/se/se7]",
                                "se [/opt/mofu rican/se/se13]", "se [/se/se12]", "se []"}));
@@ -53,8 +54,8 @@ TEST(SoundRequests, NumbersOutsideTheTablesAskForNothing) {
   Ears ears;
   GameState st;
   st.AppPath = "/g/";
-  for (int n : {-1, 16, 1000}) Play(st, ears, n);
-  for (int n : {-1, 11}) OpenM(st, ears, n);
+  for (int n : {-1, 16, 1000}) Play(ears, st.AppPath, n);
+  for (int n : {-1, 11}) OpenM(ears, st.AppPath, n);
   for (int n : {-1, 3, 4, 255}) PlayM(ears, n);
   EXPECT_TRUE(ears.heard.empty());
 }
@@ -63,7 +64,7 @@ TEST(SoundRequests, TheSixMusicCommands) {
   Ears ears;
   GameState st;
   st.AppPath = "/home/pres ident/mofu/";
-  OpenM(st, ears, 1);
+  OpenM(ears, st.AppPath, 1);
   PlayM(ears, 0);
   PlayM(ears, 1);
   PlayM(ears, 2);
