@@ -7,6 +7,8 @@ namespace mof {
 
 namespace {
 
+// The care loops look at slots 1-200, one more than any creature can take:
+// new creatures only go into slots 1-199, so slot 200 always stays empty.
 constexpr int kLastCareSlot = 200;
 
 int hatchedCount(const GameState& st) { return st.StageCount[1] + st.StageCount[2] + st.StageCount[3]; }

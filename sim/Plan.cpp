@@ -55,6 +55,7 @@ void kentaCorrections(GameState& st, Random& rng) {
 
 void dealFront(GameState& st, Random& rng) {
   auto& c = st.Card;
+  // Until somebody has written a plan, the days are dealt as by plan 0.
   switch (st.PlanHint.value_or(0)) {
     case 0:
       if (st.HoroiCount == 20) {

@@ -19,7 +19,7 @@ void Uru(Game& g) {
   int e = st.actor();
   if (st.HP[e] <= 0) return;
   MojiSyu(g, kScreen, 10, 1, st.ColWhite);
-  for (int s = 1; s <= 199; ++s) {
+  for (int s = 1; s <= 199; ++s) {  // every slot a creature can take
     if (st.YoroiTraining[s] == 0) continue;
     Play(g, SeSale);
     int price = salePrice(st.UruSkill[e], st.YoroiTraining[s]);

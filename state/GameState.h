@@ -42,6 +42,7 @@ struct GameState {
 
   // Day plan and turn.
   std::array<Byte, 7> Card{}, CardUsed{};
+  // The employee who last wrote the plan; none before the first plan job.
   std::optional<Byte> PlanHint;
   std::array<Byte, 6> JOrder{};
   Byte JTurn = 0, Multiplier = 0, BonusJ = 0, Cursor = 0;
@@ -53,6 +54,8 @@ struct GameState {
   std::array<Integer, 3> BarDir{};
   std::array<Rgb, 3> BarColor{};
   std::array<Byte, 6> ChipNo{};
+  // Sprite frame by animation phase + 1: phase -1 shows frame 0, phase 1
+  // frame 1; the middle entry is never read.
   std::array<Byte, 3> AnimFrame{};
   Integer HerdPhase = 0, HoroiPhase = 0;
   std::array<Integer, 21> HoroiX{};

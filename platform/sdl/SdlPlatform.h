@@ -1,5 +1,5 @@
 #pragma once
-// The real platform: the window, SDL's clock and a sleeping wait, the
+// The real platform: the window, the monotonic clock and a sleeping wait, the
 // keyboard and the mouse, and the sound devices.
 #include <SDL.h>
 
