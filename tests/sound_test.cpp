@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "state/GameState.h"
 #include "tests/support/TestGame.h"
 
 namespace mof::test {
@@ -38,13 +37,11 @@ struct Ears : Platform, EffectPlayer, MediaCommands {
 
 TEST(SoundRequests, EffectsAreNamedFilesInTheEffectFolder) {
   Ears ears;
-  GameState st;
-  st.AppPath = "/opt/mofu rican/";
-  Play(ears, st.AppPath, 1);
-  Play(ears, st.AppPath, 7);
-  Play(ears, st.AppPath, 13);
-  st.AppPath = "/";  // the program in the root folder: no doubled separator
-  Play(ears, st.AppPath, 12);
+  const std::string folder = "/opt/mofu rican/";
+  Play(ears, folder, 1);
+  Play(ears, folder, 7);
+  Play(ears, folder, 13);
+  Play(ears, "/", 12);  // the program in the root folder: no doubled separator
   StopAllEffects(ears);
   EXPECT_EQ(ears.heard, (Lines{"se [/opt/mofu rican/se/se1]", "se [/opt/mofu rican/se/se7]",
                                "se [/opt/mofu rican/se/se13]", "se [/se/se12]", "se []"}));
@@ -52,19 +49,15 @@ TEST(SoundRequests, EffectsAreNamedFilesInTheEffectFolder) {
 
 TEST(SoundRequests, NumbersOutsideTheTablesAskForNothing) {
   Ears ears;
-  GameState st;
-  st.AppPath = "/g/";
-  for (int n : {-1, 16, 1000}) Play(ears, st.AppPath, n);
-  for (int n : {-1, 11}) OpenM(ears, st.AppPath, n);
+  for (int n : {-1, 16, 1000}) Play(ears, "/g/", n);
+  for (int n : {-1, 11}) OpenM(ears, "/g/", n);
   for (int n : {-1, 3, 4, 255}) PlayM(ears, n);
   EXPECT_TRUE(ears.heard.empty());
 }
 
 TEST(SoundRequests, TheSixMusicCommands) {
   Ears ears;
-  GameState st;
-  st.AppPath = "/home/pres ident/mofu/";
-  OpenM(ears, st.AppPath, 1);
+  OpenM(ears, "/home/pres ident/mofu/", 1);
   PlayM(ears, 0);
   PlayM(ears, 1);
   PlayM(ears, 2);
