@@ -41,14 +41,7 @@ Rgb atDepth(const Pictures& pic, int cell, int side, int d, int along = 16) {
 }
 
 // The pictures as built into the program, decoded once.
-const Pictures& pic() {
-  static const Pictures loaded = [] {
-    Pictures p;
-    loadPictures(p);
-    return p;
-  }();
-  return loaded;
-}
+const Pictures& pic() { return sharedPictures(); }
 
 TEST(PicturesTest, EveryPictureHasItsSize) {
   const Pictures& p = pic();
@@ -202,8 +195,7 @@ TEST(PicturesTest, FacesAreSevenDifferentPortraits) {
 
 // After start-up the faces and plates carry their frames.
 TEST(PictureFramesTest, FacesAndPlatesAreFramedAtStartUp) {
-  Pictures plain;
-  loadPictures(plain);
+  const Pictures& plain = pic();
   test::TestGame t;
   t.app.Form_Load();
   const Pictures& p = t.g.pic;
