@@ -28,6 +28,10 @@ for seed in $(seq 1 50); do
   play "seed$seed" --seed "$seed" --gap 7 --keys "$seed_keys"
 done
 
+# The music's path names the build folder: kept as a mark, so the digests
+# hold wherever the build is.
+folder=$(cd "$build" && pwd -P)/
+sed -i "s#\"$folder#\"<program folder>/#" "$out"/*.sound
 (cd "$out" && sha256sum -- *.trace *.sound *.png | sort -k2) >"$out/now.sha256"
 if [ "${2:-}" = "--remake" ]; then
   cp "$out/now.sha256" "$digests"
