@@ -7,8 +7,11 @@
 namespace mof {
 
 const char* const kUsage =
-    "Usage: mofurican [--help] [--version] [--scale N]\n"
+    "Usage: mofurican [--help] [--version] [--scale N] [--lang ja|en]\n"
     "  --scale N   show the window N times as large (N = 1 to 4; default 1)\n"
+    "  --lang L    play in Japanese (ja) or English (en); default: the desktop's\n"
+    "              language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Japanese when\n"
+    "              it is Japanese or not set\n"
     "  --help      show this help and end\n"
     "  --version   show the version and end\n";
 
@@ -36,6 +39,11 @@ const char* setting(EnvLookup lookup, const char* name) {
 
 }  // namespace
 
+Language languageOf(const char* code) {
+  if (std::optional<Language> l = code ? languageNamed(code) : std::nullopt) return *l;
+  throw BadCommandLine("--lang wants " + languageCodes());
+}
+
 CommandLine parseCommandLine(int argc, const char* const* argv) {
   CommandLine cl;
   for (int i = 1; i < argc; ++i) {
@@ -46,6 +54,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       cl.version = true;
     } else if (arg == "--scale") {
       cl.scale = scaleOf(i + 1 < argc ? argv[++i] : nullptr);
+    } else if (arg == "--lang") {
+      cl.language = languageOf(i + 1 < argc ? argv[++i] : nullptr);
     } else {
       throw BadCommandLine("unknown argument '" + std::string(arg) + "' (see --help)");
     }

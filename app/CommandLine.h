@@ -1,8 +1,10 @@
 #pragma once
-// The command line of the game: --help, --version, --scale N.
+// The command line of the game: --help, --version, --scale N, --lang CODE.
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "lang/Language.h"
 
 namespace mof {
 
@@ -14,12 +16,17 @@ struct BadCommandLine : std::runtime_error {
 struct CommandLine {
   bool help = false, version = false;
   int scale = 1;  // 1-4: every pixel of the window becomes scale x scale
+  std::optional<Language> language;  // otherwise the locale's
 };
 
 // Throws BadCommandLine.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
 extern const char* const kUsage;
+
+// The language a --lang value names; throws BadCommandLine (naming the
+// languages there are) for any other.
+Language languageOf(const char* code);
 
 // Settings that only the tests use, read from the environment:
 //   MOFURICAN_TEST_SEED=N     seed of the random source instead of the clock

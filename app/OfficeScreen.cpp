@@ -4,6 +4,7 @@
 #include "gfx/Panels.h"
 #include "gfx/Primitives.h"
 #include "gfx/Redraw.h"
+#include "lang/Texts.h"
 #include "sim/Estimate.h"
 #include "sim/Turns.h"
 #include "state/Messages.h"
@@ -46,9 +47,9 @@ void drawUnderlines(Game& g) {
 
 void writeLabels(Game& g, int x, Rgb colour) {
   MojiSyu(g, kBase, 10, 1, colour);
-  Locate(g, kBase, x, 61, "資金");
-  Locate(g, kBase, x, 81, "えさ");
-  Locate(g, kBase, x, 101, "スコア");
+  Locate(g, kBase, x, 61, label(g.st.language, Label::Funds));
+  Locate(g, kBase, x, 81, label(g.st.language, Label::Feed));
+  Locate(g, kBase, x, 101, label(g.st.language, Label::Score));
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 
 namespace mof {
 
-ReadyGame::ReadyGame(Platform& pf, TextRenderer& text, const RandomSetting& random, const Pictures* decoded)
+ReadyGame::ReadyGame(Platform& pf, TextRenderer& text, const RandomSetting& random, const Pictures* decoded,
+                     Language language)
     : g(pf, text), loop(pf), app(g, loop) {
+  g.st.language = language;
   pf.attachScreen(g.Display[kScreen].px);
   if (decoded) {
     g.pic = *decoded;
   } else {
-    loadPictures(g.pic);
+    loadPictures(g.pic, language);
   }
   if (random.seed) g.rng.seed(*random.seed);
   if (random.pinned) g.rng.pin(*random.pinned);

@@ -19,8 +19,9 @@ struct RandomSetting {
 class ReadyGame {
  public:
   // decoded: pictures to copy instead of decoding them again.
+  // language: of every text and picture with words.
   ReadyGame(Platform& pf, TextRenderer& text, const RandomSetting& random = {},
-            const Pictures* decoded = nullptr);
+            const Pictures* decoded = nullptr, Language language = kJapanese);
 
   // Form_Load, then the event loop through `handlers` (the shell itself, or
   // a wrapper of it) until the program ends.

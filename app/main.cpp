@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kName = "mofurican";
 constexpr const char* kVersion = "mofurican 1.0.0";
 
+const char* environment(const char* name) { return std::getenv(name); }
+
 int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
   using namespace mof;
   std::ofstream traceFile;
@@ -23,9 +25,10 @@ int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
     if (!traceFile)
       throw std::runtime_error(std::string(kName) + ": cannot write the trace to '" + *hooks.trace + "'");
   }
-  SdlPlatform pf(cl.scale);
+  const Language language = cl.language.value_or(languageFromLocale(environment));
+  SdlPlatform pf(cl.scale, language);
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
-  ReadyGame game(pf, *text, {hooks.seed, hooks.random});
+  ReadyGame game(pf, *text, {hooks.seed, hooks.random}, nullptr, language);
   TracedApp traced(game.app, game.g, hooks.trace ? &traceFile : nullptr);
   game.run(traced);
   return 0;
@@ -38,7 +41,7 @@ int main(int argc, char** argv) {
   mof::TestHooks hooks;
   try {
     cl = mof::parseCommandLine(argc, argv);
-    hooks = mof::readTestHooks([](const char* name) -> const char* { return std::getenv(name); });
+    hooks = mof::readTestHooks(environment);
   } catch (const mof::BadCommandLine& e) {
     std::cerr << kName << ": " << e.what() << '\n';
     return 2;

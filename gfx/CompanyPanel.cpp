@@ -6,6 +6,7 @@
 #include "gfx/Panels.h"
 #include "gfx/Primitives.h"
 #include "gfx/Redraw.h"
+#include "lang/Texts.h"
 
 namespace mof {
 
@@ -33,30 +34,30 @@ class LineText {
 };
 
 // Funds, feed, score and, when given, the day: black at x, the face at x + 1.
-void writeFigures(Game& g, const LineText* dayText) {
+void writeFigures(Game& g, const std::string* dayText) {
   const GameState& st = g.st;
   MojiSyu(g, kBuffer, 11, 1, kBlack);
   Locate(g, kBuffer, kFigureX, kFundsY, long(st.Funds));
   Locate(g, kBuffer, kFigureX, kEsaY, long(st.Esa));
   Locate(g, kBuffer, kFigureX, kScoreY, long(st.Score));
-  if (dayText) Locate(g, kBuffer, kFigureX, kDayY, dayText->view());
+  if (dayText) Locate(g, kBuffer, kFigureX, kDayY, *dayText);
   MojiSyu(g, kBuffer, 11, 1, st.ColWhite);
   Locate(g, kBuffer, kFigureX + 1, kEsaY, long(st.Esa));
   Locate(g, kBuffer, kFigureX + 1, kScoreY, long(st.Score));
-  if (dayText) Locate(g, kBuffer, kFigureX + 1, kDayY, dayText->view());
+  if (dayText) Locate(g, kBuffer, kFigureX + 1, kDayY, *dayText);
   if (st.Funds < 0) MojiSyu(g, kBuffer, 11, 1, st.ColPeach);
   Locate(g, kBuffer, kFigureX + 1, kFundsY, long(st.Funds));
 }
 
 LineText staminaText(const GameState& st) {
   const int e = st.actor();
-  return LineText("%s :  %d / %d", st.JName[e].c_str(), int(st.HP[e]), int(st.HPMax[e]));
+  return LineText(kStaminaFormat, st.JName[e].c_str(), int(st.HP[e]), int(st.HPMax[e]));
 }
 
 }  // namespace
 
 void KaisyaStHyouji(Game& g) {
-  const LineText day("%d日目", int(g.st.Day));
+  const std::string day = dayText(g.st.language, g.st.Day);
   restoreArea(g, kCompanyPanel);
   writeFigures(g, &day);
   presentArea(g, kCompanyPanel);

@@ -35,15 +35,22 @@ void decodePicture(Surface& s, const std::string& name, int w, int h) {
   }
 }
 
+// The name of a picture with words, in a language.
+std::string withWords(const std::string& name, Language language) {
+  if (language.japanese()) return name;
+  const std::string own = name + "-" + std::string(language.code);
+  return embeddedPicture(own).empty() ? name + "-" + std::string(kEnglish.code) : own;
+}
+
 }  // namespace
 
-void loadPictures(Pictures& pic) {
+void loadPictures(Pictures& pic, Language language) {
   decodePicture(pic.Chip, "chip", 192, 192);
   for (size_t k = 0; k < pic.FaceP.size(); ++k)
     decodePicture(pic.FaceP[k], "face" + std::to_string(k), 96, 96);
   for (size_t k = 0; k < pic.MeiraiP.size(); ++k)
-    decodePicture(pic.MeiraiP[k], "plate" + std::to_string(k), 90, 30);
-  decodePicture(pic.KanbanP, "kanban", 320, 96);
+    decodePicture(pic.MeiraiP[k], withWords("plate" + std::to_string(k), language), 90, 30);
+  decodePicture(pic.KanbanP, withWords("kanban", language), 320, 96);
   decodePicture(pic.RogoP, "rogo", 64, 64);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/Surface.h"
+#include "lang/Language.h"
 
 namespace mof {
 
@@ -14,7 +15,8 @@ struct Pictures {
   Surface RogoP{64, 64};
 };
 
-// Decodes the embedded pictures onto their surfaces.
-void loadPictures(Pictures& pic);
+// Decodes the embedded pictures onto their surfaces: the card plates and the
+// title board of the language, or the English ones if it has none.
+void loadPictures(Pictures& pic, Language language = kJapanese);
 
 }  // namespace mof

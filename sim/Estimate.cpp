@@ -1,37 +1,39 @@
 #include "sim/Estimate.h"
 
 #include "gfx/EstimateBox.h"
+#include "lang/Texts.h"
 #include "state/JobKinds.h"
 
 namespace mof {
 
 std::array<std::string, 2> estimateLines(const GameState& st, int PA) {
-  int e = st.actor();
-  int horoi = st.HoroiCount, times = st.Multiplier;
-  auto num = [](int v) { return std::to_string(v); };
+  const Language l = st.language;
+  const int e = st.actor();
+  const int horoi = st.HoroiCount, times = st.Multiplier;
+  auto line = [l](EstimateText t) { return estimateText(l, t); };
   switch (PA) {
     case BuyFeed:
-      return {"えさを " + num(horoi * 200 * times) + " 買います",
-              "資金を " + num(st.EsaSkill[e] * horoi * 2 * times) + "使います"};
+      return {estimateText(l, EstimateText::FeedAmount, {horoi * 200 * times}),
+              estimateText(l, EstimateText::FeedCost, {st.EsaSkill[e] * horoi * 2 * times})};
     case BuyEggs: {
-      int eggs = Byte(horoi * times);
-      return {"たまごを " + num(eggs) + " 個買います",
-              num(st.TamagoSkill[e]) + " × " + num(eggs) + " ＝ " + num(st.TamagoSkill[e] * horoi * times)};
+      const int eggs = Byte(horoi * times);
+      return {estimateText(l, EstimateText::EggCount, {eggs}),
+              estimateText(l, EstimateText::EggCost, {st.TamagoSkill[e], eggs, st.TamagoSkill[e] * horoi * times})};
     }
     case Train:
-      return {"", "モフリカンをきたえます"};
+      return {"", line(EstimateText::Train)};
     case Sell:
-      return {"", "モフリカンを売ってきます"};
+      return {"", line(EstimateText::Sell)};
     case Rest:
-      return {"お休みします", "体力が回復します"};
+      return {line(EstimateText::Rest), line(EstimateText::RestEffect)};
     case Incubate:
-      return {"", "たまごをあたためます"};
+      return {"", line(EstimateText::Incubate)};
     case WritePlan:
-      return {"", "次回の計画を考えます"};
+      return {"", line(EstimateText::WritePlan)};
     case FeedingDuty:
-      return {"", "えさをあげます"};
+      return {"", line(EstimateText::FeedingDuty)};
     case BuyHoroi:
-      return {"ホロイを買ってきます", "仕入れ量が増えます"};
+      return {line(EstimateText::BuyHoroi), line(EstimateText::HoroiEffect)};
     case Salary:
       return {"", "--------"};
     default:

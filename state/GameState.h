@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Rgb.h"
+#include "lang/Language.h"
 
 namespace mof {
 
@@ -64,6 +65,7 @@ struct GameState {
 
   // Resources.
   std::string AppPath;
+  Language language;  // of every text, chosen before the game loads
   Rgb ColPeach{}, ColWhite{}, ColCream{}, ColBrown{};
 
   // The acting employee.

@@ -1,5 +1,6 @@
 #include "state/HenSyoki.h"
 
+#include "lang/Texts.h"
 #include "state/Messages.h"
 
 namespace mof {
@@ -7,21 +8,20 @@ namespace mof {
 namespace {
 
 struct RosterRow {
-  const char* name;
   Integer esa, tamago, uru, atatame, touban, kitae, hp;
 };
 
+// Employees 0-5; their names are with the other texts of the game.
 constexpr RosterRow kRoster[6] = {
-    {"パウ", 60, 150, 80, 10, 10, 10, 200},  {"クシュリ", 20, 80, 150, 15, 15, 15, 50},
-    {"ショピン", 30, 100, 120, 3, 3, 3, 80}, {"ミーサ", 40, 150, 100, 6, 6, 6, 120},
-    {"マリ", 40, 150, 100, 6, 6, 6, 120},    {"ケンタ", 60, 200, 50, 3, 3, 3, 150},
+    {60, 150, 80, 10, 10, 10, 200},  {20, 80, 150, 15, 15, 15, 50},
+    {30, 100, 120, 3, 3, 3, 80}, {40, 150, 100, 6, 6, 6, 120},
+    {40, 150, 100, 6, 6, 6, 120},    {60, 200, 50, 3, 3, 3, 150},
 };
 
 }  // namespace
 
 void Jnouryoku(GameState& st) {
-  for (int e = 0; e < 6; ++e) st.JName[e] = kRoster[e].name;
-  st.JName[kPresident] = "社長";
+  for (int e = 0; e <= kPresident; ++e) st.JName[e] = employeeName(st.language, e);
   st.HP[kPresident] = 500;
   for (int e = 0; e < 6; ++e) {
     const RosterRow& r = kRoster[e];

@@ -1,5 +1,5 @@
 #pragma once
-// Everything the employees say.
+// Everything the employees say, in the language of the game.
 #include "state/GameState.h"
 
 namespace mof {

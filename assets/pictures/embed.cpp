@@ -1,7 +1,9 @@
 // Turns files into a C++ source with their bytes, for building them into the
-// program. Each file is known by its name without folder and extension.
+// program. Each file is known by its name without folder and extension; the
+// source defines FUNCTION(name), the bytes of a file, and FUNCTIONNames(),
+// the names in the order given, both declared in HEADER.
 //
-//   embed OUT.cpp FILE...
+//   embed OUT.cpp HEADER FUNCTION FILE...
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,8 +29,8 @@ void writeArray(std::FILE* out, size_t index, const std::vector<unsigned char>& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: embed OUT.cpp FILE...\n");
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: embed OUT.cpp HEADER FUNCTION FILE...\n");
     return 2;
   }
   const std::string outPath = argv[1];
@@ -38,10 +40,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "embed: cannot write %s\n", tmpPath.c_str());
     return 1;
   }
-  std::fprintf(out, "// Made by the embed tool from the picture files. Do not edit.\n");
-  std::fprintf(out, "#include \"assets/pictures/EmbeddedPictures.h\"\n\nnamespace mof {\nnamespace {\n\n");
+  const char* header = argv[2];
+  const char* function = argv[3];
+  std::fprintf(out, "// Made by the embed tool. Do not edit.\n");
+  std::fprintf(out, "#include \"%s\"\n\nnamespace mof {\nnamespace {\n\n", header);
   std::vector<std::string> names;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = 4; i < argc; ++i) {
     std::vector<unsigned char> bytes;
     if (!readAll(argv[i], bytes) || bytes.empty()) {
       std::fprintf(stderr, "embed: cannot read %s\n", argv[i]);
@@ -56,12 +60,16 @@ int main(int argc, char** argv) {
   std::fprintf(out, "const Entry kEntries[] = {\n");
   for (size_t i = 0; i < names.size(); ++i)
     std::fprintf(out, "    {\"%s\", kFile%zu},\n", names[i].c_str(), i);
+  std::fprintf(out, "};\n\nconst std::string_view kNames[] = {");
+  for (const std::string& name : names) std::fprintf(out, "\"%s\", ", name.c_str());
   std::fprintf(out, "};\n\n}  // namespace\n\n");
   std::fprintf(out,
-               "std::span<const uint8_t> embeddedPicture(std::string_view name) {\n"
+               "std::span<const uint8_t> %s(std::string_view name) {\n"
                "  for (const Entry& e : kEntries)\n"
                "    if (e.name == name) return e.bytes;\n"
-               "  return {};\n}\n\n}  // namespace mof\n");
+               "  return {};\n}\n\n"
+               "std::span<const std::string_view> %sNames() { return kNames; }\n\n}  // namespace mof\n",
+               function, function);
   const bool ok = std::fclose(out) == 0;
   std::error_code ec;
   if (ok) std::filesystem::rename(tmpPath, outPath, ec);

@@ -34,7 +34,7 @@ std::optional<InputEvent> InputQueue::pop() {
   return ev;
 }
 
-SdlPlatform::SdlPlatform(int scale) : window_(scale) {}
+SdlPlatform::SdlPlatform(int scale, Language language) : window_(scale, language) {}
 
 // Milliseconds of the monotonic clock: SDL's own counter lets one tick a
 // second last two milliseconds, which would make waits end late.

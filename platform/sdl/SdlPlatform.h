@@ -31,7 +31,7 @@ class SdlPlatform : public Platform {
  public:
   // Opens the window (scale 1-4) and the sound devices. Throws NoDisplay
   // or WindowFailed.
-  explicit SdlPlatform(int scale = 1);
+  explicit SdlPlatform(int scale = 1, Language language = kJapanese);
 
   uint32_t ticks() override;
   void waitPast(uint32_t start, uint32_t ms) override;

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "lang/Texts.h"
+
 namespace mof {
 
 namespace {
@@ -46,10 +48,10 @@ void stopVideo() {
 
 }  // namespace
 
-SdlWindow::SdlWindow(int scale) : scale_(scale) {
+SdlWindow::SdlWindow(int scale, Language language) : scale_(scale) {
   startVideo();
   window_ =
-      SDL_CreateWindow("株式会社モフリカン！", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+      SDL_CreateWindow(std::string(label(language, Label::WindowTitle)).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
                        kHeight * scale, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
   if (!window_) {
     std::string reason = SDL_GetError();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/Surface.h"
+#include "lang/Language.h"
 
 namespace mof {
 
@@ -23,9 +24,9 @@ class SdlWindow {
  public:
   static constexpr int kWidth = 800, kHeight = 600, kLeft = 16, kTop = 12;
 
-  // Starts SDL's video and opens the window; scale 1-4 multiplies every
-  // pixel. Throws NoDisplay or WindowFailed.
-  explicit SdlWindow(int scale);
+  // Starts SDL's video and opens the window, titled in the language; scale
+  // 1-4 multiplies every pixel. Throws NoDisplay or WindowFailed.
+  SdlWindow(int scale, Language language);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -22,8 +22,10 @@ play() {  # name, then runner arguments
     --shot "$out/$name.png" || { echo "golden_outputs: the runner failed on $name"; exit 1; }
 }
 
-play won --random 0.7 --gap 1 --keys "$(cat "$here/fixtures/winning_game.keys")"
-play lost --random 0.55 --gap 1 --keys "$(cat "$here/fixtures/losing_game.keys")"
+won=(--random 0.7 --gap 1 --keys "$(cat "$here/fixtures/winning_game.keys")")
+lost=(--random 0.55 --gap 1 --keys "$(cat "$here/fixtures/losing_game.keys")")
+play won "${won[@]}"
+play lost "${lost[@]}"
 for seed in $(seq 1 50); do
   play "seed$seed" --seed "$seed" --gap 7 --keys "$seed_keys"
 done
@@ -31,8 +33,29 @@ done
 # The music's path names the build folder: kept as a mark, so the digests
 # hold wherever the build is.
 folder=$(cd "$build" && pwd -P)/
-sed -i "s#\"$folder#\"<program folder>/#" "$out"/*.sound
+mark_folder() { sed -i "s#\"$folder#\"<program folder>/#" "$@"; }
+mark_folder "$out"/*.sound
 (cd "$out" && sha256sum -- *.trace *.sound *.png | sort -k2) >"$out/now.sha256"
+
+# The Japanese game whatever the language settings say: asked for with
+# --lang ja, in the C locale, with no locale at all and on an English
+# desktop, the fixtures play, sound and look exactly the same.
+mkdir "$out/lang"
+for setting in "--lang ja" "LC_ALL=C" "no-locale" "LANG=en_US.UTF-8 LANGUAGE=en:ja"; do
+  for fixture in won lost; do
+    declare -n args=$fixture
+    case "$setting" in
+      --lang*) play "lang/$fixture" "${args[@]}" $setting ;;
+      no-locale) (unset LANG LANGUAGE LC_ALL LC_MESSAGES; play "lang/$fixture" "${args[@]}") ;;
+      *) (export $setting; play "lang/$fixture" "${args[@]}") ;;
+    esac
+    mark_folder "$out/lang/$fixture.sound"
+    for kind in trace sound png; do
+      cmp -s "$out/$fixture.$kind" "$out/lang/$fixture.$kind" ||
+        { echo "golden_outputs: $fixture.$kind differs with $setting"; exit 1; }
+    done
+  done
+done
 if [ "${2:-}" = "--remake" ]; then
   cp "$out/now.sha256" "$digests"
   echo "golden_outputs: remade $(wc -l <"$digests") digests"

@@ -106,6 +106,11 @@ RunnerOptions parseRunnerOptions(int argc, char** argv) {
       o.shot = std::string(value());
     } else if (flag == "--sound-log") {
       o.soundLog = std::string(value());
+    } else if (flag == "--lang") {
+      const std::string_view code = value();
+      const std::optional<Language> l = languageNamed(code);
+      if (!l) throw BadArgument("--lang wants " + languageCodes() + ", not '" + std::string(code) + "'");
+      o.language = *l;
     } else {
       throw BadArgument("unknown option '" + std::string(flag) + "'");
     }

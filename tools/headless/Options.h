@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Language.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace mof {
@@ -20,6 +21,7 @@ struct RunnerOptions {
   std::vector<ScriptStep> steps;
   uint32_t gap = 100;
   std::optional<std::string> trace, shot, soundLog;
+  Language language = kJapanese;  // whatever the locale, so traces stay the same
 };
 
 // Throws BadArgument with a one-line reason.

@@ -45,7 +45,7 @@ int run(const mof::RunnerOptions& o, Outputs& out) {
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
   HeadlessPlatform pf;
   pf.setProgramFolder(programFolderOfExecutable());
-  ReadyGame game(pf, *text, {o.seed, o.random});
+  ReadyGame game(pf, *text, {o.seed, o.random}, nullptr, o.language);
   Random& rng = game.g.rng;
   pf.onPinRandom = [&rng](double r) { rng.pin(r); };
   if (o.soundLog) pf.onSoundLine = [&out](const std::string& line) { out.soundFile << line << '\n'; };

@@ -1,0 +1,57 @@
+#include "lang/Language.h"
+
+#include <vector>
+
+#include "lang/EmbeddedCatalogs.h"
+
+namespace mof {
+
+namespace {
+
+// "ja_JP.UTF-8@x" -> "ja".
+std::string_view languagePart(std::string_view locale) {
+  return locale.substr(0, locale.find_first_of("_.@"));
+}
+
+// The first setting that names a locale, in the order the desktop uses.
+std::string_view wantedLocale(LocaleLookup lookup) {
+  if (const char* list = lookup("LANGUAGE"); list && *list) {
+    std::string_view first(list);
+    first = first.substr(0, first.find(':'));
+    if (!first.empty()) return first;
+  }
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = lookup(name); value && *value) return value;
+  return {};
+}
+
+}  // namespace
+
+std::span<const Language> languages() {
+  static const std::vector<Language> all = [] {
+    std::vector<Language> list{kJapanese};
+    for (std::string_view code : embeddedCatalogNames()) list.push_back({code});
+    return list;
+  }();
+  return all;
+}
+
+std::optional<Language> languageNamed(std::string_view code) {
+  for (const Language& l : languages())
+    if (l.code == code) return l;
+  return std::nullopt;
+}
+
+std::string languageCodes() {
+  std::string codes;
+  for (const Language& l : languages()) codes += (codes.empty() ? "" : " or ") + std::string(l.code);
+  return codes;
+}
+
+Language languageFromLocale(LocaleLookup lookup) {
+  const std::string_view locale = wantedLocale(lookup);
+  if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return kJapanese;
+  return languageNamed(languagePart(locale)).value_or(kEnglish);
+}
+
+}  // namespace mof

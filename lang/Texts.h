@@ -1,0 +1,80 @@
+#pragma once
+// Every text the player reads, asked for by what it is, in a language: its
+// translation, else the English one, else the Japanese original.
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "lang/Language.h"
+
+namespace mof {
+
+// The lines of the estimate box; those with %d take figures.
+enum class EstimateText {
+  FeedAmount,  // feed bought
+  FeedCost,    // funds spent on it
+  EggCount,    // eggs bought
+  EggCost,     // price x eggs = total
+  Train,
+  Sell,
+  Rest,
+  RestEffect,
+  Incubate,
+  WritePlan,
+  FeedingDuty,
+  BuyHoroi,
+  HoroiEffect,
+};
+
+enum class Label { Funds, Feed, Score, Day, WindowTitle };
+
+// Line 0 or 1 of employee `speaker` (0-5) for a message situation (0-14);
+// "" for an empty line.
+std::string_view messageLine(Language l, int situation, int speaker, int line);
+// Line 1 of every bankrupt line.
+std::string_view gameOverPrompt(Language l);
+// The president's closing line for ending step `step` (0-14).
+std::string_view closingLine(Language l, int step, bool highScore);
+// The marker under the president's closing lines.
+std::string_view closingMarker(Language l);
+// Employees 0-5, 6 the president.
+std::string_view employeeName(Language l, int index);
+std::string_view label(Language l, Label which);
+// The day line of the company panel.
+std::string dayText(Language l, int day);
+std::string estimateText(Language l, EstimateText which, std::initializer_list<int> figures = {});
+// The stamina line below the message window: name, stamina, its maximum.
+constexpr const char* kStaminaFormat = "%s :  %d / %d";
+
+// Replaces each %d (or %N$d, the N-th figure) by the next figure in decimal
+// and %% by %; anything else stays as written, a figure that is missing
+// becomes "?".
+std::string withFigures(std::string_view format, std::span<const int> figures);
+
+// Where a text stands: drawn at x, its ink must end at `right` or before, in
+// `points` and normal or bold weight. right < x: no box (the window title).
+struct TextBox {
+  int x, right, points;
+  bool bold;
+  int width() const { return right - x + 1; }
+};
+
+// One text as the translators see it.
+struct TextEntry {
+  std::string context;  // where it appears and who speaks (msgctxt)
+  std::string comment;  // the box and the speaker, for the translator
+  std::string_view japanese;
+  TextBox box;
+  // The text as the screen shows it at its widest (with the largest figures
+  // the rules allow, the stamina line around a name).
+  std::function<std::string(std::string_view)> widest;
+};
+
+// Every text, in the template's order.
+std::span<const TextEntry> textEntries();
+// Every text of a language, in the same order.
+std::span<const std::string_view> textsOf(Language l);
+
+}  // namespace mof
