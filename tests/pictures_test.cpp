@@ -222,5 +222,37 @@ TEST(PictureFramesTest, FacesAndPlatesAreFramedAtStartUp) {
   }
 }
 
+// The pictures with words have an English version drawn on the same ground:
+// the same plate colours at the plates' left ends, the same star on the
+// board, other words; a language without pictures of its own shows these.
+TEST(PicturesWithWords, EnglishPlatesAndBoardOnTheSameGround) {
+  Pictures ja, en, other;
+  loadPictures(ja, kJapanese);
+  loadPictures(en, kEnglish);
+  loadPictures(other, Language{"tlh"});
+  // Each picture has its own palette: a colour may move by a step or two.
+  auto near = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 12; };
+  auto differing = [](const Surface& a, const Surface& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+  };
+  for (int k = 0; k < 11; ++k) {
+    SCOPED_TRACE("plate " + std::to_string(k));
+    ASSERT_EQ(en.MeiraiP[k].width(), 90);
+    ASSERT_EQ(en.MeiraiP[k].height(), 30);
+    EXPECT_GT(differing(ja.MeiraiP[k], en.MeiraiP[k]), 60);
+    for (int y = 0; y < 30; ++y) EXPECT_TRUE(near(en.MeiraiP[k].rgb(4, y), ja.MeiraiP[k].rgb(4, y))) << y;
+    EXPECT_EQ(differing(other.MeiraiP[k], en.MeiraiP[k]), 0);
+  }
+  EXPECT_GT(differing(en.MeiraiP[9], en.MeiraiP[10]), 0);  // one caption in other colours
+  EXPECT_GT(differing(ja.KanbanP, en.KanbanP), 2000);
+  EXPECT_TRUE(near(en.KanbanP.rgb(52, 27), ja.KanbanP.rgb(52, 27)));  // the star
+  EXPECT_EQ(differing(other.KanbanP, en.KanbanP), 0);
+  EXPECT_EQ(differing(ja.Chip, en.Chip) + differing(ja.RogoP, en.RogoP), 0);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(differing(ja.FaceP[k], en.FaceP[k]), 0);
+}
+
 }  // namespace
 }  // namespace mof
