@@ -15,7 +15,7 @@ struct BadCommandLine : std::runtime_error {
 
 struct CommandLine {
   bool help = false, version = false;
-  int scale = 1;  // 1-4: every pixel of the window becomes scale x scale
+  int scale = 1;                     // 1-4: every pixel of the window becomes scale x scale
   std::optional<Language> language;  // otherwise the locale's
 };
 

@@ -1,7 +1,7 @@
 #include "lang/Texts.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -29,12 +29,25 @@ constexpr int kPresidentIndex = 6;
 constexpr int kLargestDay = 46;
 
 constexpr std::array<const char*, kSituations> kSituationNames{
-    "greeting",     "first arrival of the day", "buy feed",  "buy eggs",    "train",
-    "sell",         "rest",                     "incubate",  "write the plan", "feeding duty",
-    "buy horoi",    "salary",                   "bonus and payday", "exhausted", "bankrupt",
+    "greeting",
+    "first arrival of the day",
+    "buy feed",
+    "buy eggs",
+    "train",
+    "sell",
+    "rest",
+    "incubate",
+    "write the plan",
+    "feeding duty",
+    "buy horoi",
+    "salary",
+    "bonus and payday",
+    "exhausted",
+    "bankrupt",
 };
 
-constexpr std::array<const char*, 7> kSpeakerNames{"Pau", "Kushuri", "Shopin", "Misa", "Mari", "Kenta", "President"};
+constexpr std::array<const char*, 7> kSpeakerNames{"Pau",  "Kushuri", "Shopin",   "Misa",
+                                                   "Mari", "Kenta",   "President"};
 
 constexpr std::array<const char*, 7> kSpeakerCharacters{
     "Pau: a bald, bearded old hand at the farm; calls the president \"boss\" (だんな) and talks rough.",
@@ -47,8 +60,8 @@ constexpr std::array<const char*, 7> kSpeakerCharacters{
 };
 
 std::string boxNote(const char* where, const TextBox& b) {
-  return std::string(where) + ": at most " + std::to_string(b.width()) + " px at " + std::to_string(b.points) +
-         " pt " + (b.bold ? "bold" : "regular") + ".";
+  return std::string(where) + ": at most " + std::to_string(b.width()) + " px at " +
+         std::to_string(b.points) + " pt " + (b.bold ? "bold" : "regular") + ".";
 }
 
 std::string asIs(std::string_view text) { return std::string(text); }
@@ -95,60 +108,87 @@ class Entries {
       for (int e = 0; e < kSpeakers; ++e)
         for (int l = 0; l < 2; ++l) {
           const std::string_view ja = kMessages[s][e][l];
-          at.message[s][e][l] = ja.empty() ? -1
-                                           : add(std::string("message: ") + kSituationNames[s] + ", " +
-                                                     kSpeakerNames[e] + (l ? ", lower line" : ", upper line"),
-                                                 boxNote("Message window", kMessageBox) + " " + kSpeakerCharacters[e],
-                                                 ja, kMessageBox);
+          at.message[s][e][l] =
+              ja.empty() ? -1
+                         : add(std::string("message: ") + kSituationNames[s] + ", " + kSpeakerNames[e] +
+                                   (l ? ", lower line" : ", upper line"),
+                               boxNote("Message window", kMessageBox) + " " + kSpeakerCharacters[e], ja,
+                               kMessageBox);
         }
-    at.prompt = add("message: bankrupt, everyone, lower line",
-                    boxNote("Message window", kMessageBox) + " The game-over prompt under every bankrupt line.",
-                    kGameOverPrompt, kMessageBox);
+    at.prompt =
+        add("message: bankrupt, everyone, lower line",
+            boxNote("Message window", kMessageBox) + " The game-over prompt under every bankrupt line.",
+            kGameOverPrompt, kMessageBox);
   }
 
   void addEnding() {
-    const std::string note = boxNote("Message window", kMessageBox) + " " + kSpeakerCharacters[kPresidentIndex];
+    const std::string note =
+        boxNote("Message window", kMessageBox) + " " + kSpeakerCharacters[kPresidentIndex];
     for (size_t s = 0; s < kClosing.size(); ++s) {
       const bool verdict = s >= 4 && s <= 9;
-      at.closing[s] = add("ending: line " + std::to_string(s) + (verdict ? ", score below 30000" : "") + ", President",
-                          note + (verdict ? " Praises the staff and goes back to work himself." : ""),
-                          kClosing[s], kMessageBox);
+      at.closing[s] =
+          add("ending: line " + std::to_string(s) + (verdict ? ", score below 30000" : "") + ", President",
+              note + (verdict ? " Praises the staff and goes back to work himself." : ""), kClosing[s],
+              kMessageBox);
     }
     for (size_t i = 0; i < kHighScore.size(); ++i)
-      at.highScore[i] = add("ending: line " + std::to_string(i + 4) + ", score 30000 or more, President",
-                            note + " Amazed at the score: no place left for a boss, so he takes another holiday.",
-                            kHighScore[i], kMessageBox);
-    at.marker = add("ending: marker under lines 0-12", boxNote("Message window", kMessageBox) +
+      at.highScore[i] =
+          add("ending: line " + std::to_string(i + 4) + ", score 30000 or more, President",
+              note + " Amazed at the score: no place left for a boss, so he takes another holiday.",
+              kHighScore[i], kMessageBox);
+    at.marker = add("ending: marker under lines 0-12",
+                    boxNote("Message window", kMessageBox) +
                         " Spaces, then a triangle: press Down to go on. Keep the triangle where it is.",
                     kMarker, kMessageBox);
   }
 
   void addNames() {
     for (int e = 0; e < 7; ++e)
-      at.name[e] = add(std::string("name: ") + kSpeakerNames[e],
-                       boxNote("Stamina line", kStaminaBox) + " Shown as \"NAME :  185 / 200\". " +
-                           kSpeakerCharacters[e],
-                       kNames[e], kStaminaBox, staminaText);
+      at.name[e] = add(
+          std::string("name: ") + kSpeakerNames[e],
+          boxNote("Stamina line", kStaminaBox) + " Shown as \"NAME :  185 / 200\". " + kSpeakerCharacters[e],
+          kNames[e], kStaminaBox, staminaText);
   }
 
   void addEstimates() {
     static constexpr std::array<const char*, 13> kWhat{
-        "buy feed, line 1",  "buy feed, line 2", "buy eggs, line 1", "buy eggs, line 2", "train",
-        "sell",              "rest, line 1",     "rest, line 2",     "incubate",         "write the plan",
-        "feeding duty",      "buy horoi, line 1", "buy horoi, line 2",
+        "buy feed, line 1",
+        "buy feed, line 2",
+        "buy eggs, line 1",
+        "buy eggs, line 2",
+        "train",
+        "sell",
+        "rest, line 1",
+        "rest, line 2",
+        "incubate",
+        "write the plan",
+        "feeding duty",
+        "buy horoi, line 1",
+        "buy horoi, line 2",
     };
     static constexpr std::array<const char*, 13> kFigures{
-        " %d: the feed bought, up to 8000.", " %d: the funds it costs, up to 4800.", " %d: the eggs bought, up to 40.",
+        " %d: the feed bought, up to 8000.",
+        " %d: the funds it costs, up to 4800.",
+        " %d: the eggs bought, up to 40.",
         " The price of one egg (up to 200) × eggs (up to 40) = the total (up to 8000).",
-        "", "", "", "", "", "", "", "", "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
     };
     static constexpr std::array<std::array<int, 3>, 13> kLargest{{{8000}, {4800}, {40}, {200, 40, 8000}}};
     for (size_t i = 0; i < kEstimates.size(); ++i) {
       const auto largest = kLargest[i];
-      at.estimate[i] = add(std::string("estimate: ") + kWhat[i],
-                           boxNote("Estimate box", kEstimateBox) + " What the card's job will do." + kFigures[i],
-                           kEstimates[i], kEstimateBox,
-                           [largest](std::string_view format) { return withFigures(format, largest); });
+      at.estimate[i] =
+          add(std::string("estimate: ") + kWhat[i],
+              boxNote("Estimate box", kEstimateBox) + " What the card's job will do." + kFigures[i],
+              kEstimates[i], kEstimateBox,
+              [largest](std::string_view format) { return withFigures(format, largest); });
     }
   }
 
@@ -156,8 +196,9 @@ class Entries {
     at.label[0] = add("company panel: funds label", boxNote("Label", kLabelBox), kLabels[0], kLabelBox);
     at.label[1] = add("company panel: feed label", boxNote("Label", kLabelBox), kLabels[1], kLabelBox);
     at.label[2] = add("company panel: score label", boxNote("Label", kLabelBox), kLabels[2], kLabelBox);
-    at.label[3] = add("company panel: day", boxNote("Day line", kDayBox) + " %d: the day, 1 to 46.", kLabels[3],
-                      kDayBox, [](std::string_view format) { return withFigures(format, std::array{kLargestDay}); });
+    at.label[3] =
+        add("company panel: day", boxNote("Day line", kDayBox) + " %d: the day, 1 to 46.", kLabels[3],
+            kDayBox, [](std::string_view format) { return withFigures(format, std::array{kLargestDay}); });
     at.label[4] = add("window title", "The title of the window: the company's name.", kLabels[4], kNoBox);
   }
 };

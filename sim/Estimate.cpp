@@ -18,7 +18,8 @@ std::array<std::string, 2> estimateLines(const GameState& st, int PA) {
     case BuyEggs: {
       const int eggs = Byte(horoi * times);
       return {estimateText(l, EstimateText::EggCount, {eggs}),
-              estimateText(l, EstimateText::EggCost, {st.TamagoSkill[e], eggs, st.TamagoSkill[e] * horoi * times})};
+              estimateText(l, EstimateText::EggCost,
+                           {st.TamagoSkill[e], eggs, st.TamagoSkill[e] * horoi * times})};
     }
     case Train:
       return {"", line(EstimateText::Train)};

@@ -27,21 +27,21 @@ TEST(LanguageFromLocale, FollowsTheDesktopsOrder) {
     std::string_view expected;
   };
   const std::vector<Case> cases = {
-      {{}, "ja"},                                                     // nothing set
-      {{{"LANG", ""}, {"LC_ALL", ""}, {"LANGUAGE", ""}}, "ja"},       // set but empty
-      {{{"LANG", "ja_JP.UTF-8"}}, "ja"},                              // not generated here: only the name counts
+      {{}, "ja"},                                                // nothing set
+      {{{"LANG", ""}, {"LC_ALL", ""}, {"LANGUAGE", ""}}, "ja"},  // set but empty
+      {{{"LANG", "ja_JP.UTF-8"}}, "ja"},                         // not generated here: only the name counts
       {{{"LANG", "ja_JP.eucJP"}}, "ja"},
       {{{"LANG", "ja"}}, "ja"},
       {{{"LC_ALL", "C"}}, "ja"},
       {{{"LC_ALL", "POSIX"}}, "ja"},
       {{{"LANG", "C.UTF-8"}}, "ja"},
       {{{"LANG", "en_US.UTF-8"}}, "en"},
-      {{{"LANG", "de_DE.UTF-8"}}, "en"},                              // no German: English
+      {{{"LANG", "de_DE.UTF-8"}}, "en"},  // no German: English
       {{{"LANG", "pt_BR@latin"}}, "en"},
-      {{{"LANGUAGE", "en:ja"}, {"LANG", "ja_JP.UTF-8"}}, "en"},       // LANGUAGE's first entry first
+      {{{"LANGUAGE", "en:ja"}, {"LANG", "ja_JP.UTF-8"}}, "en"},  // LANGUAGE's first entry first
       {{{"LANGUAGE", "ja:en"}, {"LANG", "en_GB.UTF-8"}}, "ja"},
-      {{{"LANGUAGE", ":en"}, {"LANG", "ja_JP.UTF-8"}}, "ja"},         // an empty first entry is no entry
-      {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, "ja"},             // LC_ALL before LANG
+      {{{"LANGUAGE", ":en"}, {"LANG", "ja_JP.UTF-8"}}, "ja"},  // an empty first entry is no entry
+      {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, "ja"},      // LC_ALL before LANG
       {{{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "en"},
       {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, "en"},  // LC_MESSAGES before LANG
       {{{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "ja"},
@@ -90,7 +90,7 @@ TEST(Catalog, RefusesBrokenBytes) {
   const std::span<const uint8_t> mo = embeddedCatalog("en");
   std::vector<uint8_t> bytes(mo.begin(), mo.end());
   EXPECT_NO_THROW(Catalog{std::span(bytes)});
-  EXPECT_THROW(Catalog(std::span(bytes).first(20)), BadCatalog);             // cut in the header
+  EXPECT_THROW(Catalog(std::span(bytes).first(20)), BadCatalog);                // cut in the header
   EXPECT_THROW(Catalog(std::span(bytes).first(bytes.size() / 2)), BadCatalog);  // cut in the strings
   std::vector<uint8_t> magic = bytes;
   magic[0] ^= 0xFF;
@@ -111,7 +111,8 @@ TEST(Texts, JapaneseIsTheOriginalWordForWord) {
   EXPECT_EQ(employeeName(kJapanese, 6), "社長");
   EXPECT_EQ(dayText(kJapanese, 1), "1日目");
   EXPECT_EQ(estimateText(kJapanese, EstimateText::FeedCost, {480}), "資金を 480使います");
-  for (size_t i = 0; i < textEntries().size(); ++i) EXPECT_EQ(textsOf(kJapanese)[i], textEntries()[i].japanese);
+  for (size_t i = 0; i < textEntries().size(); ++i)
+    EXPECT_EQ(textsOf(kJapanese)[i], textEntries()[i].japanese);
 }
 
 // Hiragana, katakana, kanji, the CJK marks and full-width forms.
@@ -120,7 +121,8 @@ bool hasJapanese(std::string_view utf8) {
     const auto b = uint8_t(utf8[i]);
     if (b != 0xE3 && b != 0xE4 && b != 0xE5 && b != 0xE6 && b != 0xE7 && b != 0xE8 && b != 0xE9 && b != 0xEF)
       continue;
-    if (b == 0xEF && i + 1 < utf8.size() && uint8_t(utf8[i + 1]) != 0xBC && uint8_t(utf8[i + 1]) != 0xBD) continue;
+    if (b == 0xEF && i + 1 < utf8.size() && uint8_t(utf8[i + 1]) != 0xBC && uint8_t(utf8[i + 1]) != 0xBD)
+      continue;
     return true;
   }
   return false;
@@ -145,7 +147,8 @@ TEST(Texts, EmptyLinesStayEmptyInEveryLanguage) {
     for (int s = 0; s < japanese::kSituations; ++s)
       for (int e = 0; e < japanese::kSpeakers; ++e)
         for (int line = 0; line < 2; ++line)
-          EXPECT_EQ(messageLine(l, s, e, line).empty(), std::string_view(japanese::kMessages[s][e][line]).empty())
+          EXPECT_EQ(messageLine(l, s, e, line).empty(),
+                    std::string_view(japanese::kMessages[s][e][line]).empty())
               << l.code << " " << s << " " << e << " " << line;
 }
 
@@ -160,8 +163,9 @@ TEST(Texts, ContextsAreUniqueAndNoteTheBox) {
   for (const TextEntry& e : textEntries()) {
     EXPECT_EQ(++seen[e.context], 1) << e.context;
     EXPECT_FALSE(e.japanese.empty()) << e.context;
-    if (e.box.right >= e.box.x)
+    if (e.box.right >= e.box.x) {
       EXPECT_NE(e.comment.find(std::to_string(e.box.width()) + " px"), std::string::npos) << e.context;
+    }
   }
 }
 

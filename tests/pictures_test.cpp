@@ -231,7 +231,9 @@ TEST(PicturesWithWords, EnglishPlatesAndBoardOnTheSameGround) {
   loadPictures(en, kEnglish);
   loadPictures(other, Language{"tlh"});
   // Each picture has its own palette: a colour may move by a step or two.
-  auto near = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 12; };
+  auto near = [](Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 12;
+  };
   auto differing = [](const Surface& a, const Surface& b) {
     int n = 0;
     for (int y = 0; y < a.height(); ++y)

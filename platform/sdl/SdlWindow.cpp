@@ -50,9 +50,9 @@ void stopVideo() {
 
 SdlWindow::SdlWindow(int scale, Language language) : scale_(scale) {
   startVideo();
-  window_ =
-      SDL_CreateWindow(std::string(label(language, Label::WindowTitle)).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
-                       kHeight * scale, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
+  window_ = SDL_CreateWindow(std::string(label(language, Label::WindowTitle)).c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale,
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
   if (!window_) {
     std::string reason = SDL_GetError();
     stopVideo();
