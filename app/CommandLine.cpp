@@ -41,7 +41,7 @@ const char* setting(EnvLookup lookup, const char* name) {
 
 Language languageOf(const char* code) {
   if (std::optional<Language> l = code ? languageNamed(code) : std::nullopt) return *l;
-  throw BadCommandLine("--lang wants " + languageCodes());
+  throw BadCommandLine("--lang wants " + languageCodes() + (code ? ", not '" + std::string(code) + "'" : ""));
 }
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {

@@ -24,6 +24,9 @@ TEST(CommandLine, ReadsTheThreeOptions) {
     EXPECT_EQ(parse({"--scale", arg.c_str()}).scale, n);
   }
   EXPECT_EQ(parse({"--scale", "2", "--scale", "3"}).scale, 3);
+  EXPECT_FALSE(parse({}).language);
+  EXPECT_EQ(parse({"--lang", "ja"}).language, kJapanese);
+  EXPECT_EQ(parse({"--lang", "en", "--scale", "2"}).language, kEnglish);
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
@@ -32,6 +35,8 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
       {"--scale", "-1"},  {"--scale", "2x"}, {"--scale", ""},
       {"--scale", "1.5"}, {"--scale=2"},     {"-h"},
       {"--seed", "3"},    {"game.sav"},      {"--scale", " 2"},
+      {"--lang"},         {"--lang", "de"},  {"--lang", "ja_JP"},
+      {"--lang", ""},     {"--lang=en"},
   };
   for (const auto& args : bad) {
     try {

@@ -7,8 +7,9 @@ fail() { echo "command_line: $*"; exit 1; }
 
 [ "$(env -u DISPLAY "$game" --version)" = "mofurican 1.0.0" ] || fail "--version"
 env -u DISPLAY "$game" --help | grep -q -- "--scale N" || fail "--help"
+env -u DISPLAY "$game" --help | grep -q -- "--lang ja|en" || fail "--help does not name --lang"
 
-for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--fullscreen" "extra"; do
+for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--fullscreen" "extra" "--lang" "--lang fr"; do
   status=0
   # shellcheck disable=SC2086
   err=$(env -u DISPLAY "$game" $args 2>&1 >/dev/null) || status=$?

@@ -37,10 +37,18 @@ expect_bad --trace /nonexistent/dir/trace.jsonl
 expect_bad --shot /nonexistent/dir/shot.png
 expect_bad --sound-log /nonexistent/dir/sound.log
 expect_bad --trace "$tmp"   # a directory
+expect_bad --lang
+expect_bad --lang de
+expect_bad --lang EN
+expect_bad --lang ""
 
 # Good arguments run.
 "$runner" --random 0.5 --keys " 2R L =0.25 X " --gap 10 --trace "$tmp/t" --sound-log "$tmp/s" --shot "$tmp/p.png" ||
   { echo "FAIL: good arguments rejected"; fail=1; }
 [ "$(wc -l < "$tmp/t")" -eq 5 ] || { echo "FAIL: expected 5 trace lines"; cat "$tmp/t"; fail=1; }
+for lang in ja en; do
+  "$runner" --lang "$lang" --random 0.5 --keys "D" --trace "$tmp/$lang" || { echo "FAIL: --lang $lang rejected"; fail=1; }
+done
+cmp -s "$tmp/ja" "$tmp/en" && { echo "FAIL: --lang en shows the Japanese texts"; fail=1; }
 [ "$fail" -eq 0 ] && echo "runner arguments: ok"
 exit "$fail"
