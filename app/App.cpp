@@ -6,6 +6,7 @@
 #include "sim/Estimate.h"
 #include "sim/Jobs.h"
 #include "sim/Turns.h"
+#include "sound/Sound.h"
 #include "state/HenSyoki.h"
 #include "state/JobKinds.h"
 #include "state/Messages.h"
@@ -18,6 +19,7 @@ void App::Form_Load() {
     MakeFaceWaku(g_);
     MakeKeikakuWaku(g_);
   });
+  PrepareEffects(g_.pf, g_.st.AppPath);
   // Keys do nothing until the office screen is complete.
   g_.st.Mode = ModeIntro;
   loop_.setTimer(1, 1);

@@ -30,6 +30,8 @@ class EffectPlayer {
   virtual ~EffectPlayer() = default;
   // path: program folder + "se/" + "seN" (no extension). Empty path: stop.
   virtual void play(const std::string& path) = 0;
+  // Reads the effect at path ahead, so that playing it reads no file.
+  virtual void prepare(const std::string&) {}
 };
 
 // The six media commands of the background music ("open ... alias bgm",

@@ -17,8 +17,22 @@ bool isOrdinaryFileOfAtMost(const std::string& path, uintmax_t limit);
 // read or is bigger than limit.
 std::optional<std::string> readWholeFile(const std::string& path, size_t limit);
 
-// A standard MIDI file: its header and every track it announces, complete.
+// The most a sound file may hold: an effect, the music.
+constexpr size_t kLargestEffectBytes = 4 << 20;
+constexpr size_t kLargestMusicBytes = 1 << 20;
+// The longest effect the game keeps decoded.
+constexpr unsigned kLongestEffectSeconds = 10;
+
+// A standard MIDI file of format 0, 1 or 2 with a time division, a sane
+// number of tracks, and every track it announces complete.
 bool looksLikeMidi(std::string_view bytes);
+
+// What keeps a WAV effect from being played, or nothing: it must be a RIFF
+// WAVE of PCM (8, 16, 24 or 32 bits) or 32-bit float samples, 1 to 8
+// channels, 8000 to 192000 frames a second, with a "data" chunk after its
+// "fmt " chunk that the file holds whole and that lasts at most
+// kLongestEffectSeconds.
+std::optional<std::string> wavProblem(std::string_view bytes);
 
 // A soundfont (RIFF form "sfbk").
 bool looksLikeSoundFont(std::string_view head);

@@ -29,6 +29,12 @@ void Play(Platform& pf, const std::string& appPath, int PA) {
   pf.effects().play(appPath + "se/" + std::string(kEffectNames[PA]));
 }
 
+void PrepareEffects(Platform& pf, const std::string& appPath) {
+  for (std::string_view name : kEffectNames) {
+    if (!name.empty()) pf.effects().prepare(appPath + "se/" + std::string(name));
+  }
+}
+
 void StopAllEffects(Platform& pf) { pf.effects().play(""); }
 
 // The path goes in double quotes, whole, so a folder with blanks still opens.

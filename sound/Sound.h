@@ -28,6 +28,8 @@ enum MusicCommand : int { MusicPlay = 0, MusicStop = 1, MusicRewind = 2 };
 
 // Effects and music are files of the program folder appPath.
 void Play(Platform& pf, const std::string& appPath, int PA);
+// Has every effect read ahead, once, at start-up.
+void PrepareEffects(Platform& pf, const std::string& appPath);
 void StopAllEffects(Platform& pf);
 void OpenM(Platform& pf, const std::string& appPath, int PA);
 void PlayM(Platform& pf, int PA);

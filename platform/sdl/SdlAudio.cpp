@@ -5,13 +5,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/MusicDevice.h"
+#include "platform/Printable.h"
 #include "platform/SoundFileCheck.h"
 
 namespace mof {
@@ -24,12 +31,12 @@ const std::vector<std::string> kDebianSoundFonts = {
     "/usr/share/sounds/sf3/default-GM.sf3",
 };
 
-constexpr size_t kMaxMusicBytes = 4 << 20;
-// Our longest effect is well under a second; ten minutes of CD sound is plenty.
-constexpr uintmax_t kLargestEffect = 100 << 20;
 constexpr int kEffectChannel = 0;
 // About 12 ms a buffer: effects asked for every 20 ms are each heard.
 constexpr int kFramesPerBuffer = 512;
+// A sound server that takes the connection and never answers must not hold
+// the game: after this long it goes on without sound.
+constexpr auto kDeviceAnswer = std::chrono::seconds(3);
 
 // One line on stderr for each kind of trouble, then silence.
 class Complaints {
@@ -37,7 +44,7 @@ class Complaints {
   enum Kind { NoDevice, Effect, Music, SoundFont };
   void once(Kind kind, const std::string& text) {
     if (!said_.insert(kind).second) return;
-    std::fprintf(stderr, "mofurican: %s; going on without it\n", text.c_str());
+    std::fprintf(stderr, "mofurican: %s; going on without it\n", printable(text).c_str());
   }
 
  private:
@@ -69,6 +76,25 @@ class QuietStderr {
   int saved_;
 };
 
+// What went wrong opening the device, or nothing.
+std::string openMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound (") + SDL_GetError() + ")";
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kFramesPerBuffer) != 0) {
+    std::string failure = std::string("no sound device (") + Mix_GetError() + ")";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return failure;
+  }
+  Mix_AllocateChannels(1);
+  return {};
+}
+
+// The opening, done by a helper thread that may outlive our wait for it.
+struct Opening {
+  std::mutex lock;
+  std::condition_variable done;
+  std::optional<std::string> failure;  // set once the helper is through
+};
+
 // The audio device, open for as long as this lives (or never).
 class Device {
  public:
@@ -84,67 +110,89 @@ class Device {
 
  private:
   static bool openDevice(Complaints& complaints) {
-    std::string failure = quietlyOpen();
-    if (failure.empty()) return true;
-    complaints.once(Complaints::NoDevice, failure);
+    std::optional<std::string> failure = openWithin(kDeviceAnswer);
+    if (!failure) failure = "no sound (the sound device did not answer within 3 s)";
+    if (failure->empty()) return true;
+    complaints.once(Complaints::NoDevice, *failure);
     return false;
   }
 
-  // What went wrong, or nothing.
-  static std::string quietlyOpen() {
+  // What went wrong (empty: nothing), or nullopt when the device did not
+  // answer in time; the helper then stays on its own and is never used.
+  static std::optional<std::string> openWithin(std::chrono::seconds limit) {
     QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound (") + SDL_GetError() + ")";
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kFramesPerBuffer) != 0) {
-      std::string failure = std::string("no sound device (") + Mix_GetError() + ")";
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return failure;
+    auto opening = std::make_shared<Opening>();
+    std::thread helper([opening] {
+      std::string failure = openMixer();
+      std::lock_guard<std::mutex> hold(opening->lock);
+      opening->failure = failure;
+      opening->done.notify_all();
+    });
+    std::unique_lock<std::mutex> hold(opening->lock);
+    if (!opening->done.wait_for(hold, limit, [&] { return opening->failure.has_value(); })) {
+      helper.detach();
+      return std::nullopt;
     }
-    Mix_AllocateChannels(1);
-    return {};
+    hold.unlock();
+    helper.join();
+    return opening->failure;
   }
 
   bool open_;
 };
 
 // Effects on the one channel: a new effect cuts off the old, an empty path
-// only stops it. Each file is read when it is asked for.
+// only stops it. Each file is read and decoded once, then kept.
 class SdlEffects : public EffectPlayer {
  public:
   SdlEffects(bool deviceOpen, Complaints& complaints) : deviceOpen_(deviceOpen), complaints_(complaints) {}
-  ~SdlEffects() override { release(); }
+  ~SdlEffects() override {
+    if (!deviceOpen_) return;
+    Mix_HaltChannel(kEffectChannel);
+    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+  }
+
+  void prepare(const std::string& path) override {
+    if (deviceOpen_) chunkOf(path);
+  }
 
   void play(const std::string& path) override {
     if (!deviceOpen_) return;
-    release();
-    if (path.empty()) return;
-    chunk_ = load(path + ".wav");
-    if (chunk_) Mix_PlayChannel(kEffectChannel, chunk_, 0);
+    Mix_Chunk* chunk = path.empty() ? nullptr : chunkOf(path);
+    if (chunk) {
+      Mix_PlayChannel(kEffectChannel, chunk, 0);
+    } else {
+      Mix_HaltChannel(kEffectChannel);
+    }
   }
 
  private:
-  void release() {
-    if (!chunk_) return;
-    Mix_HaltChannel(kEffectChannel);
-    Mix_FreeChunk(chunk_);
-    chunk_ = nullptr;
+  // The decoded effect, or null when its file cannot be played.
+  Mix_Chunk* chunkOf(const std::string& path) {
+    auto kept = chunks_.find(path);
+    if (kept != chunks_.end()) return kept->second;
+    return chunks_[path] = load(path + ".wav");
   }
 
   Mix_Chunk* load(const std::string& file) {
-    if (!isOrdinaryFileOfAtMost(file, kLargestEffect)) {
-      complaints_.once(Complaints::Effect, "cannot play the sound effect " + file + " (not a sound file)");
-      return nullptr;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    auto bytes = readWholeFile(file, kLargestEffectBytes);
+    if (!bytes) return refuse(file, "not a sound file");
+    if (auto problem = wavProblem(*bytes)) return refuse(file, *problem);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
     if (chunk && chunk->alen > 0) return chunk;
     std::string why = chunk ? "no sound in it" : Mix_GetError();
     if (chunk) Mix_FreeChunk(chunk);
+    return refuse(file, why);
+  }
+
+  Mix_Chunk* refuse(const std::string& file, const std::string& why) {
     complaints_.once(Complaints::Effect, "cannot play the sound effect " + file + " (" + why + ")");
     return nullptr;
   }
 
   bool deviceOpen_;
   Complaints& complaints_;
-  Mix_Chunk* chunk_ = nullptr;
+  std::map<std::string, Mix_Chunk*> chunks_;
 };
 
 // The music on Mix_Music. MIDI has no position here: a rewind halts the
@@ -166,9 +214,11 @@ class SdlMusic : public MusicBackend {
                        "no General MIDI soundfont found (Debian package timgm6mb-soundfont), no music");
       return false;
     }
-    auto bytes = readWholeFile(path, kMaxMusicBytes);
+    auto bytes = readWholeFile(path, kLargestMusicBytes);
     if (!bytes || !looksLikeMidi(*bytes)) return refuse(path, "not a readable MIDI file");
-    music_ = Mix_LoadMUS(path.c_str());
+    // The mixer reads the piece as it plays: from these bytes, not the file.
+    bytes_ = std::move(*bytes);
+    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), int(bytes_.size())), 1);
     return music_ ? true : refuse(path, Mix_GetError());
   }
 
@@ -194,6 +244,7 @@ class SdlMusic : public MusicBackend {
   bool deviceOpen_;
   Complaints& complaints_;
   std::optional<std::string> soundFont_;
+  std::string bytes_;
   Mix_Music* music_ = nullptr;
 };
 
