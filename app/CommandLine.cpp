@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/Printable.h"
+
 namespace mof {
 
 const char* const kUsage =
@@ -57,7 +59,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--lang") {
       cl.language = languageOf(i + 1 < argc ? argv[++i] : nullptr);
     } else {
-      throw BadCommandLine("unknown argument '" + std::string(arg) + "' (see --help)");
+      throw BadCommandLine("unknown argument '" + printable(arg) + "' (see --help)");
     }
   }
   return cl;

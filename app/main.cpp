@@ -4,10 +4,13 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
+#include "platform/Printable.h"
+#include "platform/StopSignals.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -23,20 +26,31 @@ int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
   if (hooks.trace) {
     traceFile.open(*hooks.trace);
     if (!traceFile)
-      throw std::runtime_error(std::string(kName) + ": cannot write the trace to '" + *hooks.trace + "'");
+      throw std::runtime_error(std::string(kName) + ": cannot write the trace to '" +
+                               mof::printable(*hooks.trace) + "'");
   }
   const Language language = cl.language.value_or(languageFromLocale(environment));
   SdlPlatform pf(cl.scale, language);
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
   ReadyGame game(pf, *text, {hooks.seed, hooks.random}, nullptr, language);
   TracedApp traced(game.app, game.g, hooks.trace ? &traceFile : nullptr);
+  stopSignalsAskToEnd();
   game.run(traced);
   return 0;
+}
+
+// The help or the version on stdout; a failed write is said.
+int show(const std::string& text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << kName << ": cannot write to standard output\n";
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  mof::guardSignals();
   mof::CommandLine cl;
   mof::TestHooks hooks;
   try {
@@ -46,14 +60,8 @@ int main(int argc, char** argv) {
     std::cerr << kName << ": " << e.what() << '\n';
     return 2;
   }
-  if (cl.help) {
-    std::cout << mof::kUsage;
-    return 0;
-  }
-  if (cl.version) {
-    std::cout << kVersion << '\n';
-    return 0;
-  }
+  if (cl.help) return show(mof::kUsage);
+  if (cl.version) return show(std::string(kVersion) + "\n");
   try {
     return play(cl, hooks);
   } catch (const mof::QuitRequested&) {

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include "platform/ProgramFolder.h"
+#include "platform/StopSignals.h"
 #include "platform/sdl/SdlKeys.h"
 
 namespace mof {
@@ -13,6 +14,8 @@ namespace {
 // wait ends within a fraction of a millisecond of its tick.
 constexpr uint32_t kNapZoneMs = 2;
 constexpr long kNapNs = 100'000;
+// A stop signal does not wake SDL's wait: it is looked for this often.
+constexpr int kSignalLookMs = 100;
 
 void nap() {
   timespec ts{0, kNapNs};
@@ -84,6 +87,7 @@ void SdlPlatform::pump() {
 
 void SdlPlatform::waitForEvent(int timeoutMs) {
   SDL_Event e;
+  if (timeoutMs < 0 || timeoutMs > kSignalLookMs) timeoutMs = kSignalLookMs;
   if (SDL_WaitEventTimeout(&e, timeoutMs)) take(e);
   raiseQuit();
 }
@@ -112,6 +116,7 @@ void SdlPlatform::take(const SDL_Event& e) {
 
 // A request to end is handed to the game once; the game then ends itself.
 void SdlPlatform::raiseQuit() {
+  if (stopAsked()) quitAsked_ = true;
   if (!quitAsked_ || quitRaised_) return;
   quitRaised_ = true;
   throw QuitRequested{};

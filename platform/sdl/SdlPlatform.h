@@ -50,7 +50,8 @@ class SdlPlatform : public Platform {
   // Moves every pending window-system event into our own queue (or acts on
   // it); throws QuitRequested on the first request to end.
   void pump();
-  // Blocks until an event arrives or timeoutMs passed (-1: no limit).
+  // Blocks until an event arrives, timeoutMs passed (-1: no limit) or it is
+  // time to look for a stop signal.
   void waitForEvent(int timeoutMs);
   void take(const SDL_Event& e);
   void raiseQuit();
