@@ -3,26 +3,51 @@
 #include <cctype>
 #include <charconv>
 #include <string_view>
+#include <utility>
+
+#include "platform/Printable.h"
 
 namespace mof {
 
 namespace {
+
+constexpr uint32_t kMaxRepeat = 1000000, kMaxInputs = 1000000, kMaxGap = 86400000;
 
 template <class T>
 T parseWhole(std::string_view text, std::string_view what) {
   T value{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-    throw BadArgument(std::string(what) + " needs a whole number, not '" + std::string(text) + "'");
+    throw BadArgument(std::string(what) + " needs a whole number, not '" + printable(text) + "'");
   return value;
 }
 
-double parseRandom(std::string_view text) {
+[[noreturn]] void badRandom(std::string_view text) {
+  throw BadArgument("a random value must be a number with 0 <= R < 1, not '" + printable(text) + "'");
+}
+
+// The random value that text starts with, and the characters it took;
+// shown is the text a refusal quotes.
+std::pair<double, size_t> readRandom(std::string_view text, std::string_view shown) {
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || !(value >= 0 && value < 1))
-    throw BadArgument("a random value must be a number with 0 <= R < 1, not '" + std::string(text) + "'");
+  if (ec != std::errc() || end == text.data() || !(value >= 0 && value < 1)) badRandom(shown);
+  return {value, size_t(end - text.data())};
+}
+
+double parseRandom(std::string_view text) {
+  auto [value, used] = readRandom(text, text);
+  if (used != text.size()) badRandom(text);
   return value;
+}
+
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)); }
+
+// text up to its first blank.
+std::string_view firstWord(std::string_view text) {
+  size_t end = 0;
+  while (end < text.size() && !isBlank(text[end])) ++end;
+  return text.substr(0, end);
 }
 
 std::optional<InputEvent> inputOf(char letter) {
@@ -46,24 +71,21 @@ std::optional<InputEvent> inputOf(char letter) {
   }
 }
 
-constexpr uint32_t kMaxRepeat = 1000000;
-
 }  // namespace
 
 std::vector<ScriptStep> parseKeyScript(const std::string& script) {
   std::vector<ScriptStep> steps;
+  uint32_t inputs = 0;
   size_t i = 0;
   while (i < script.size()) {
     char c = script[i];
-    if (std::isspace(static_cast<unsigned char>(c))) {
+    if (isBlank(c)) {
       ++i;
     } else if (c == '=') {
-      size_t end = ++i;
-      while (end < script.size() && !std::isspace(static_cast<unsigned char>(script[end])) &&
-             !std::isalpha(static_cast<unsigned char>(script[end])))
-        ++end;
-      steps.push_back({std::nullopt, parseRandom(std::string_view(script).substr(i, end - i))});
-      i = end;
+      std::string_view rest = std::string_view(script).substr(++i);
+      auto [value, used] = readRandom(rest, firstWord(rest));
+      steps.push_back({std::nullopt, value});
+      i += used;
     } else {
       size_t end = i;
       while (end < script.size() && std::isdigit(static_cast<unsigned char>(script[end]))) ++end;
@@ -72,10 +94,12 @@ std::vector<ScriptStep> parseKeyScript(const std::string& script) {
         count = parseWhole<uint32_t>(std::string_view(script).substr(i, end - i), "a repeat count");
         if (count > kMaxRepeat) throw BadArgument("a repeat count may be at most 1000000");
       }
+      if (count > kMaxInputs - inputs) throw BadArgument("a key script may hold at most 1000000 inputs");
+      inputs += count;
       if (end >= script.size()) throw BadArgument("the key script ends with a count and no key");
       std::optional<InputEvent> ev = inputOf(script[end]);
       if (!ev)
-        throw BadArgument(std::string("unknown key '") + script[end] +
+        throw BadArgument("unknown key '" + printable(std::string_view(script).substr(end, 1)) +
                           "' in the key script (use L R U D E X C)");
       steps.insert(steps.end(), count, ScriptStep{ev, std::nullopt});
       i = end + 1;
@@ -89,7 +113,7 @@ RunnerOptions parseRunnerOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view flag = argv[i];
     auto value = [&]() -> std::string_view {
-      if (i + 1 >= argc) throw BadArgument(std::string(flag) + " needs a value");
+      if (i + 1 >= argc) throw BadArgument(printable(flag) + " needs a value");
       return argv[++i];
     };
     if (flag == "--seed") {
@@ -100,6 +124,7 @@ RunnerOptions parseRunnerOptions(int argc, char** argv) {
       o.steps = parseKeyScript(std::string(value()));
     } else if (flag == "--gap") {
       o.gap = parseWhole<uint32_t>(value(), "--gap");
+      if (o.gap > kMaxGap) throw BadArgument("--gap may be at most 86400000 (a day)");
     } else if (flag == "--trace") {
       o.trace = std::string(value());
     } else if (flag == "--shot") {
@@ -112,7 +137,7 @@ RunnerOptions parseRunnerOptions(int argc, char** argv) {
       if (!l) throw BadArgument("--lang wants " + languageCodes() + ", not '" + std::string(code) + "'");
       o.language = *l;
     } else {
-      throw BadArgument("unknown option '" + std::string(flag) + "'");
+      throw BadArgument("unknown option '" + printable(flag) + "'");
     }
   }
   if (o.seed && o.random) throw BadArgument("--seed and --random exclude each other");

@@ -5,8 +5,20 @@
 #include <vector>
 
 namespace mof {
+namespace {
 
-bool writePng(std::FILE* out, const Surface& s) {
+std::ostream& streamOf(png_structp png) { return *static_cast<std::ostream*>(png_get_io_ptr(png)); }
+
+// A failed write stays in the stream's state and is told at the end.
+void writeBytes(png_structp png, png_bytep data, size_t length) {
+  streamOf(png).write(reinterpret_cast<const char*>(data), std::streamsize(length));
+}
+
+void flushBytes(png_structp png) { streamOf(png).flush(); }
+
+}  // namespace
+
+bool writePng(std::ostream& out, const Surface& s) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -18,7 +30,7 @@ bool writePng(std::FILE* out, const Surface& s) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, out);
+  png_set_write_fn(png, &out, writeBytes, flushBytes);
   png_set_IHDR(png, info, s.width(), s.height(), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -33,7 +45,7 @@ bool writePng(std::FILE* out, const Surface& s) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return true;
+  return bool(out);
 }
 
 }  // namespace mof

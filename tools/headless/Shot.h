@@ -1,11 +1,11 @@
 #pragma once
-#include <cstdio>
+#include <ostream>
 
 #include "base/Surface.h"
 
 namespace mof {
 
-// Writes s as an 8-bit RGB PNG; false on failure.
-bool writePng(std::FILE* out, const Surface& s);
+// Writes s as an 8-bit RGB PNG; false when it could not be written.
+bool writePng(std::ostream& out, const Surface& s);
 
 }  // namespace mof

@@ -1,14 +1,14 @@
 // mofurican-headless: the game on virtual time, driven by a key script.
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
 #include "platform/ProgramFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/headless/Options.h"
+#include "tools/headless/Output.h"
 #include "tools/headless/Shot.h"
 
 namespace {
@@ -16,27 +16,31 @@ namespace {
 constexpr const char* kName = "mofurican-headless";
 
 struct Outputs {
-  std::ofstream traceFile, soundFile;
-  std::ostream* trace = nullptr;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> shot{nullptr, &std::fclose};
+  std::optional<mof::Output> trace, soundLog, shot;
+
+  // Completes every file that was written whole; the first that was not is
+  // told.
+  void commit() {
+    std::optional<mof::WriteFailed> failed;
+    for (auto* out : {&trace, &soundLog, &shot}) {
+      try {
+        if (*out) (*out)->commit();
+      } catch (const mof::WriteFailed& e) {
+        if (!failed) failed = e;
+      }
+    }
+    if (failed) throw *failed;
+  }
 };
 
 // Opens every output before the game starts, so a bad path costs nothing.
 void openOutputs(const mof::RunnerOptions& o, Outputs& out) {
-  if (o.trace && *o.trace == "-") {
-    out.trace = &std::cout;
-  } else if (o.trace) {
-    out.traceFile.open(*o.trace);
-    if (!out.traceFile) throw mof::BadArgument("cannot write the trace to '" + *o.trace + "'");
-    out.trace = &out.traceFile;
-  }
-  if (o.soundLog) {
-    out.soundFile.open(*o.soundLog);
-    if (!out.soundFile) throw mof::BadArgument("cannot write the sound log to '" + *o.soundLog + "'");
-  }
-  if (o.shot) {
-    out.shot.reset(std::fopen(o.shot->c_str(), "wb"));
-    if (!out.shot) throw mof::BadArgument("cannot write the screenshot to '" + *o.shot + "'");
+  try {
+    if (o.trace) out.trace.emplace(*o.trace, "the trace");
+    if (o.soundLog) out.soundLog.emplace(*o.soundLog, "the sound log");
+    if (o.shot) out.shot.emplace(*o.shot, "the screenshot");
+  } catch (const mof::WriteFailed& e) {
+    throw mof::BadArgument(e.what());
   }
 }
 
@@ -48,17 +52,17 @@ int run(const mof::RunnerOptions& o, Outputs& out) {
   ReadyGame game(pf, *text, {o.seed, o.random}, nullptr, o.language);
   Random& rng = game.g.rng;
   pf.onPinRandom = [&rng](double r) { rng.pin(r); };
-  if (o.soundLog) pf.onSoundLine = [&out](const std::string& line) { out.soundFile << line << '\n'; };
+  if (out.soundLog)
+    pf.onSoundLine = [&out](const std::string& line) { out.soundLog->stream() << line << '\n'; };
   for (const ScriptStep& step : o.steps) pf.addStep(step);
 
-  TracedApp traced(game.app, game.g, out.trace);
+  TracedApp traced(game.app, game.g, out.trace ? &out.trace->stream() : nullptr);
   traced.onOfficeReady = [&pf, &o] { pf.startScript(o.gap); };
   game.run(traced);
 
-  if (out.shot && !writePng(out.shot.get(), game.g.Display[0].px)) {
-    std::cerr << kName << ": could not write the screenshot\n";
-    return 1;
-  }
+  if (out.shot && !writePng(out.shot->stream(), game.g.Display[0].px))
+    out.shot->stream().setstate(std::ios::badbit);
+  out.commit();
   return 0;
 }
 
@@ -73,6 +77,9 @@ int main(int argc, char** argv) {
   } catch (const mof::BadArgument& e) {
     std::cerr << kName << ": " << e.what() << '\n';
     return 2;
+  } catch (const mof::WriteFailed& e) {
+    std::cerr << kName << ": " << e.what() << '\n';
+    return 1;
   } catch (const mof::FontMissing& e) {
     std::cerr << e.what() << '\n';
     return 1;
