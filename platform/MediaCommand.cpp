@@ -1,5 +1,7 @@
 #include "platform/MediaCommand.h"
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace mof {
@@ -11,6 +13,23 @@ struct Word {
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A word in double quotes starting at text[at], "" inside standing for one
+// quote: the word and where it ends, or nothing when no quote closes it.
+std::optional<std::pair<std::string, size_t>> quotedWord(std::string_view text, size_t at) {
+  std::string word;
+  for (size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] != '"') {
+      word += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] == '"') {
+      word += '"';
+      ++i;
+    } else {
+      return std::pair{std::move(word), i + 1};
+    }
+  }
+  return std::nullopt;
+}
 
 // Splits at blanks; a word in double quotes is taken whole. An unclosed
 // quote, or a quote glued to other characters, refuses the line.
@@ -24,11 +43,10 @@ std::optional<std::vector<Word>> splitWords(std::string_view text) {
     }
     Word w;
     if (text[i] == '"') {
-      size_t close = text.find('"', i + 1);
-      if (close == std::string_view::npos) return std::nullopt;
-      w.text = std::string(text.substr(i + 1, close - i - 1));
+      auto quoted = quotedWord(text, i);
+      if (!quoted) return std::nullopt;
+      std::tie(w.text, i) = std::move(*quoted);
       w.quoted = true;
-      i = close + 1;
       if (i < text.size() && !isBlank(text[i])) return std::nullopt;
     } else {
       size_t end = i;

@@ -1,6 +1,7 @@
 #pragma once
 // The six media commands of the background music, read from their text:
-//   open <path> alias <name>     (the path plain, or whole in double quotes)
+//   open <path> alias <name>     (the path plain, or whole in double quotes
+//                                 with each quote in it doubled)
 //   play <name>   stop <name>   close <name>
 //   seek <name> to start
 //   status <name> mode

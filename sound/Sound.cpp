@@ -20,27 +20,41 @@ bool inTable(const std::array<std::string_view, N>&, int PA) {
   return PA >= 0 && static_cast<size_t>(PA) < N;
 }
 
+std::string effectPath(const std::string& appPath, std::string_view name) {
+  return appPath + "se/" + std::string(name);
+}
+
 void send(Platform& pf, const std::string& command) { pf.media().send(command, nullptr); }
+
+// The path in double quotes, whole, each quote in it doubled: a folder with
+// blanks or quotes in its name still opens.
+std::string quotedPath(const std::string& path) {
+  std::string out = "\"";
+  for (char c : path) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + '"';
+}
 
 }  // namespace
 
 void Play(Platform& pf, const std::string& appPath, int PA) {
   if (!inTable(kEffectNames, PA)) return;
-  pf.effects().play(appPath + "se/" + std::string(kEffectNames[PA]));
+  pf.effects().play(effectPath(appPath, kEffectNames[PA]));
 }
 
 void PrepareEffects(Platform& pf, const std::string& appPath) {
   for (std::string_view name : kEffectNames) {
-    if (!name.empty()) pf.effects().prepare(appPath + "se/" + std::string(name));
+    if (!name.empty()) pf.effects().prepare(effectPath(appPath, name));
   }
 }
 
 void StopAllEffects(Platform& pf) { pf.effects().play(""); }
 
-// The path goes in double quotes, whole, so a folder with blanks still opens.
 void OpenM(Platform& pf, const std::string& appPath, int PA) {
   if (!inTable(kMusicFiles, PA)) return;
-  send(pf, "open \"" + appPath + std::string(kMusicFiles[PA]) + "\" alias bgm");
+  send(pf, "open " + quotedPath(appPath + std::string(kMusicFiles[PA])) + " alias bgm");
 }
 
 void PlayM(Platform& pf, int PA) {

@@ -30,6 +30,8 @@ TEST(MediaCommandText, ReadsTheSixCommands) {
       {"open \"/home/a b/mofu/bg/bg1.mid\" alias bgm", Verb::Open, "bgm", "/home/a b/mofu/bg/bg1.mid"},
       {"open /games/mofu/bg/bg1.mid alias bgm", Verb::Open, "bgm", "/games/mofu/bg/bg1.mid"},
       {"open \"/bg/bg1.mid\" alias bgm", Verb::Open, "bgm", "/bg/bg1.mid"},
+      {"open \"/x\"\" alias bgm \"\"/bg1.mid\" alias bgm", Verb::Open, "bgm", "/x\" alias bgm \"/bg1.mid"},
+      {"open \"\"\"\"\"\" alias bgm", Verb::Open, "bgm", "\"\""},
       {"play bgm", Verb::Play, "bgm", ""},
       {"stop bgm", Verb::Stop, "bgm", ""},
       {"seek bgm to start", Verb::SeekToStart, "bgm", ""},
@@ -62,6 +64,7 @@ TEST(MediaCommandText, RefusesAnythingElseWhole) {
       "open \"/a b/bg1.mid alias bgm",                    // unclosed quote
       "open /home/a b/bg/bg1.mid alias bgm",              // a blank splits the plain path
       "open \"/a\"b/bg1.mid alias bgm",                   // quote glued to a word
+      "open \"/a\"\"\" b\" alias bgm",                    // an odd number of quotes inside
       "open /a\"b\" alias bgm",                           // quote inside a plain word
       "open \"/x\" alias bgm \"/bg/bg1.mid\" alias bgm",  // a folder named to split the line
       "open \"/a.mid\" alias \"bgm\"",

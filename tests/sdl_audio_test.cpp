@@ -344,7 +344,7 @@ TEST(BadSurroundings, MissingOrBrokenMusicNeverOpens) {
   }
 }
 
-TEST(BadSurroundings, AFolderNameThatWouldSplitTheCommandOpensNothing) {
+TEST(BadSurroundings, AFolderNameThatWouldSplitTheCommandStillOpensTheMusic) {
   Sandbox box;
   const fs::path odd = box.root / "x\" alias bgm \"";
   fs::create_directories(odd / "bg");
@@ -358,8 +358,8 @@ TEST(BadSurroundings, AFolderNameThatWouldSplitTheCommandOpensNothing) {
     status = pf.status();
   }
   std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, "");
-  EXPECT_EQ(lineCount(said), 1) << said;
+  EXPECT_EQ(status, "playing");
+  EXPECT_EQ(said, "");
 }
 
 TEST(BadSurroundings, NoSoundFontMeansNoMusicButEffects) {
