@@ -1,9 +1,14 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "lang/Texts.h"
@@ -26,7 +31,7 @@ bool isSet(const char* name) {
 // the display libraries it tries on the way print their own complaints. So,
 // unless the user names a driver, only the window systems the environment
 // points to are tried.
-void startVideo() {
+void initVideo() {
   // Without this SDL pushes the window through OpenGL and uploads whole rows.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (isSet("SDL_VIDEODRIVER")) {
@@ -39,6 +44,49 @@ void startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
   }
   throw NoDisplay(kNoDisplay);
+}
+
+// SDL lays out the pixels of 15-, 16-, 24- and 32-bit windows, not those of
+// a 30-bit screen (10 bits a channel): there the window is made on a visual
+// of 8 bits a channel, when the screen offers one.
+bool sdlKnowsDepth(int depth) { return depth == 15 || depth == 16 || depth == 24 || depth == 32; }
+
+std::optional<VisualID> visualOfEightBitsAChannel(Display* display) {
+  XVisualInfo want{};
+  want.screen = DefaultScreen(display);
+  want.c_class = TrueColor;
+  want.red_mask = 0xff0000;
+  want.green_mask = 0xff00;
+  want.blue_mask = 0xff;
+  long mask =
+      VisualScreenMask | VisualClassMask | VisualRedMaskMask | VisualGreenMaskMask | VisualBlueMaskMask;
+  int count = 0;
+  XVisualInfo* found = XGetVisualInfo(display, mask, &want, &count);
+  std::optional<VisualID> best;
+  for (int i = 0; i < count; ++i) {
+    if (!best || found[i].depth == 24) best = found[i].visualid;
+  }
+  if (found) XFree(found);
+  return best;
+}
+
+void chooseVisual() {
+  if (isSet(SDL_HINT_VIDEO_X11_WINDOW_VISUALID) || std::string_view(SDL_GetCurrentVideoDriver()) != "x11")
+    return;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return;
+  Visual* visual = DefaultVisual(display, DefaultScreen(display));
+  if (visual->c_class != TrueColor || !sdlKnowsDepth(DefaultDepth(display, DefaultScreen(display)))) {
+    if (auto id = visualOfEightBitsAChannel(display)) {
+      SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(*id).c_str());
+    }
+  }
+  XCloseDisplay(display);
+}
+
+void startVideo() {
+  initVideo();
+  chooseVisual();
 }
 
 void stopVideo() {
@@ -60,6 +108,7 @@ SdlWindow::SdlWindow(int scale, Language language) : scale_(scale) {
   }
   // Keys only: no text entry, no input method.
   SDL_StopTextInput();
+  checkShowable();
   present();  // black until the game draws
 }
 
@@ -67,6 +116,16 @@ SdlWindow::~SdlWindow() {
   SDL_FreeSurface(frame_);
   SDL_DestroyWindow(window_);
   stopVideo();
+}
+
+// A window whose pixels SDL cannot lay out would stay black: said instead.
+void SdlWindow::checkShowable() {
+  if (SDL_GetWindowSurface(window_)) return;
+  std::string reason = SDL_GetError();
+  SDL_DestroyWindow(window_);
+  stopVideo();
+  throw WindowFailed("mofurican: cannot show the game on this screen (" + reason +
+                     "); it needs a screen of 15 bits a pixel or more");
 }
 
 void SdlWindow::attach(Surface& screen) {

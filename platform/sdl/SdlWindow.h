@@ -44,6 +44,7 @@ class SdlWindow {
   uint64_t uploadedPixels() const { return uploaded_; }
 
  private:
+  void checkShowable();
   void presentWhole(SDL_Surface* target);
   Rect differing(Rect r) const;
   SDL_Rect stage(Rect r);
