@@ -9,12 +9,24 @@ fail() { echo "command_line: $*"; exit 1; }
 env -u DISPLAY "$game" --help | grep -q -- "--scale N" || fail "--help"
 env -u DISPLAY "$game" --help | grep -q -- "--lang ja|en" || fail "--help does not name --lang"
 
-for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--fullscreen" "extra" "--lang" "--lang fr"; do
+for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--fullscreen" "extra" "--lang" "--lang fr" $'\e[2J'; do
   status=0
   # shellcheck disable=SC2086
   err=$(env -u DISPLAY "$game" $args 2>&1 >/dev/null) || status=$?
   [ "$status" -eq 2 ] || fail "'$args': exit status $status"
   [ "$(wc -l <<<"$err")" -eq 1 ] && [[ $err == mofurican:* ]] || fail "'$args': wanted one line, got: $err"
+  [[ $err != *$'\e'* ]] || fail "'$args': a control character in the message"
+done
+
+status=0
+err=$(env -u DISPLAY "$game" $'--bad\nline' 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 2 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "a newline in an argument: status $status, said: $err"
+
+# A full standard output: one line and status 1, not a silent success.
+for args in --help --version; do
+  status=0
+  err=$(env -u DISPLAY "$game" $args 2>&1 >/dev/full) || status=$?
+  [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$args >/dev/full: status $status, said: $err"
 done
 
 status=0

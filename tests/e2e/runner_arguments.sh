@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Bad arguments of the headless runner: exit status 2 and one line each.
 set -u
-runner="$1/mofurican-headless"
+runner="$(cd "$1" && pwd)/mofurican-headless"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0
@@ -27,9 +27,15 @@ expect_bad --random 0.5x
 expect_bad --seed 1 --random 0.5
 expect_bad --gap -5
 expect_bad --gap 4294967296
+expect_bad --gap 2147483648
+expect_bad --gap 86400001
 expect_bad --keys "3Q"
 expect_bad --keys "99999999999D"
 expect_bad --keys "2000000D"
+expect_bad --keys "$(printf '1000000L %.0s' 1 2)"
+expect_bad --keys "$(printf '5000L %.0s' $(seq 201))"
+expect_bad --keys $'3D\n\e[2J?'
+expect_bad $'--bogus\nline'
 expect_bad --keys "12"
 expect_bad --keys "=2 D"
 expect_bad --keys "=abc"
@@ -42,6 +48,40 @@ expect_bad --lang de
 expect_bad --lang EN
 expect_bad --lang ""
 
+# Writes that fail: one line naming the file, status 1, and no partial or
+# emptied file left behind. Columns: what, the shell command (the runner is
+# $R), the file that must keep its old contents (or nothing).
+write_cases=(
+  "trace on a full device|\$R --trace /dev/full|"
+  "sound log on a full device|\$R --sound-log /dev/full|"
+  "screenshot on a full device|\$R --shot /dev/full|"
+  "trace on a full standard output|\$R --trace - >/dev/full|"
+  "screenshot on a full standard output|\$R --shot - >/dev/full|"
+  "trace on a full disk|(trap '' XFSZ; ulimit -f 1; exec \$R --trace \$tmp/old)|old"
+  "sound log on a full disk|(trap '' XFSZ; ulimit -f 1; exec \$R --sound-log \$tmp/old)|old"
+  "screenshot on a full disk|(trap '' XFSZ; ulimit -f 1; exec \$R --shot \$tmp/old)|old"
+)
+R="$runner --seed 3 --gap 1 --keys $(printf "RL%.0s" $(seq 1000))"
+for row in "${write_cases[@]}"; do
+  IFS='|' read -r what command keeps <<<"$row"
+  echo old >"$tmp/old"
+  status=0
+  out=$(eval "$command" 2>&1 >/dev/null) || status=$?
+  if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [[ $out != *"cannot write"* ]]; then
+    echo "FAIL: $what -> status $status, message: $out"
+    fail=1
+  fi
+  if [ -n "$keeps" ] && [ "$(cat "$tmp/old")" != "$keeps" ]; then
+    echo "FAIL: $what: the old file was changed"
+    fail=1
+  fi
+done
+# A refused run leaves the files it names as they were.
+"$runner" --trace "$tmp/old" --sound-log "$tmp/old" --shot "$tmp/old" --gap x 2>/dev/null
+[ "$(cat "$tmp/old")" = old ] || { echo "FAIL: a refused run changed an output file"; fail=1; }
+leftovers=$(find "$tmp" -name 'old.*')
+[ -z "$leftovers" ] || { echo "FAIL: temporary files left: $leftovers"; fail=1; }
+
 # Good arguments run.
 "$runner" --random 0.5 --keys " 2R L =0.25 X " --gap 10 --trace "$tmp/t" --sound-log "$tmp/s" --shot "$tmp/p.png" ||
   { echo "FAIL: good arguments rejected"; fail=1; }
@@ -50,5 +90,11 @@ for lang in ja en; do
   "$runner" --lang "$lang" --random 0.5 --keys "D" --trace "$tmp/$lang" || { echo "FAIL: --lang $lang rejected"; fail=1; }
 done
 cmp -s "$tmp/ja" "$tmp/en" && { echo "FAIL: --lang en shows the Japanese texts"; fail=1; }
+# =R reads its number as --random does; --shot - writes to standard output.
+"$runner" --random 0.5 --keys "=1e-5 D =2.5E-1D" --trace "$tmp/e" || { echo "FAIL: =1e-5 refused"; fail=1; }
+[ "$(wc -l < "$tmp/e")" -eq 3 ] || { echo "FAIL: expected 3 trace lines"; cat "$tmp/e"; fail=1; }
+"$runner" --random 0.5 --shot "$tmp/q.png" && (cd "$tmp" && "$runner" --random 0.5 --shot -) | cmp -s - "$tmp/q.png" ||
+  { echo "FAIL: --shot - did not write the screenshot to standard output"; fail=1; }
+[ ! -e "$tmp/-" ] || { echo "FAIL: --shot - wrote a file named -"; fail=1; }
 [ "$fail" -eq 0 ] && echo "runner arguments: ok"
 exit "$fail"
