@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Bad arguments of the headless runner: exit status 2 and one line each.
+# Bad arguments of the headless runner: exit status 2 and one line each;
+# failed writes: status 1, one line, and no partial or emptied file.
 set -u
 runner="$(cd "$1" && pwd)/mofurican-headless"
 tmp=$(mktemp -d)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SIGTERM and SIGINT end the real program like a click: promptly, with exit
 # status 0, during the intro, in the middle of a job's animation and while
-# it waits for a key.
+# it waits for a key; and at once while it opens a display, an audio device
+# or a font that never answers.
 set -eu
 set -m  # background jobs keep SIGINT (a script's jobs would ignore it)
 build="$1"
@@ -42,5 +43,31 @@ run_case() {
 
 for when in intro job idle; do
   for signal in TERM INT; do run_case "$signal" "$when"; done
+done
+
+# Stalls before the game is under way. Columns: what, the settings that
+# make the stall.
+python3 "$src/tests/e2e/lib/silent_server.py" "$MOF_TMP/silent" &
+MOF_PIDS+=($!)
+disown $!  # ended at clean-up: no "Killed" notice
+stall_cases=(
+  "a display that never lets the game in|XAUTHORITY=/dev/zero"
+  "a font configuration without end|FONTCONFIG_FILE=/dev/zero"
+  "a sound server that never answers|SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:$MOF_TMP/silent"
+)
+for row in "${stall_cases[@]}"; do
+  IFS='|' read -r what settings <<<"$row"
+  for signal in TERM INT; do
+    # shellcheck disable=SC2086
+    env SDL_AUDIODRIVER=dummy $settings "$build/mofurican" >/dev/null 2>"$MOF_TMP/err" &
+    stalled=$!
+    MOF_PIDS+=("$stalled")
+    disown "$stalled"  # its end by the signal is expected: no job notice
+    sleep 1.5
+    kill -0 "$stalled" 2>/dev/null || fail "$what: ended by itself"
+    kill "-$signal" "$stalled"
+    ends_within "$stalled" 1 || fail "$what: still running a second after SIG$signal"
+    echo "signals: $signal while $what: ended"
+  done
 done
 echo "signals: ok"

@@ -9,6 +9,7 @@ build="$1"
 src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
 source "$src/tests/e2e/lib/xvfb.sh"
 start_xvfb
+odd="python3 $src/tests/e2e/lib/odd_sounds.py"
 
 failures=0
 fail() {
@@ -84,6 +85,10 @@ sound_cases=(
   "an endless effect file|1|rm se/se2.wav; ln -s /dev/zero se/se2.wav"
   "a named pipe for an effect|1|rm se/se2.wav; mkfifo se/se2.wav"
   "a named pipe for the music|1|rm bg/bg1.mid; mkfifo bg/bg1.mid"
+  "a MIDI piece of endless notes for an effect|1|$odd midi se/se2.wav"
+  "an effect of one frame a second|1|$odd slow-wav se/se2.wav"
+  "an effect of 100 MB|1|$odd huge-wav se/se1.wav"
+  "a WAV for the music|1|cp se/se1.wav bg/bg1.mid"
 )
 for row in "${sound_cases[@]}"; do
   IFS='|' read -r case want commands <<<"$row"
@@ -98,6 +103,18 @@ for row in "${sound_cases[@]}"; do
     expect_lines "$want" '^mofurican: cannot play the \(sound effect\|music\) .*; going on without it$'
   fi
 done
+
+# A standard error nobody reads (a pipe whose reader has gone), with a
+# broken effect and a piece of music so dense that the synthesiser
+# complains about every note: the lines are lost, the game goes on.
+case="standard error a pipe without a reader"
+folder=$(program_folder "closed-stderr")
+: >"$folder/se/se1.wav"
+$odd dense-midi "$folder/bg/bg1.mid"
+run_as=(python3 -c 'import os, signal, sys; signal.signal(signal.SIGPIPE, signal.SIG_DFL); r, w = os.pipe(); os.close(r); os.dup2(w, 2); os.execvp(sys.argv[1], sys.argv[1:])')
+play "$folder/mofurican" /
+run_as=()
+[ "$status" != 0 ] || echo "surroundings ($case): ok"
 
 # Where the program stands and how it is started: no complaint at all.
 case="started from another directory"
@@ -122,6 +139,11 @@ for locale in C.UTF-8 C; do
   expect_lines 0 ""
 done
 
+case="a folder with double quotes in its name"
+folder=$(program_folder 'the "best" game" alias bgm "')
+play "./mofurican" "$folder"
+expect_lines 0 ""
+
 # Root may write anywhere: then the game runs as nobody, for whom the
 # folder is truly read-only (and who may still write the trace).
 case="a read-only program folder"
@@ -141,10 +163,15 @@ after=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
 [ "$before" = "$after" ] || fail "the program folder changed: $(diff <(echo "$before") <(echo "$after"))"
 chmod -R u+w "$folder"
 
-# No sound device: one line, and the game goes on silently.
-for driver in nonexistent alsa; do
+# No sound device, or a sound server that takes the connection and never
+# answers: one line, and the game goes on silently.
+python3 "$src/tests/e2e/lib/silent_server.py" "$MOF_TMP/silent" &
+MOF_PIDS+=($!)
+disown $!  # ended at clean-up: no "Killed" notice
+for driver in nonexistent alsa "pulseaudio PULSE_SERVER=unix:$MOF_TMP/silent"; do
   case="no sound device ($driver)"
-  folder=$(program_folder "device-$driver")
+  folder=$(program_folder "device-${driver%% *}")
+  # shellcheck disable=SC2086
   play "$folder/mofurican" / SDL_AUDIODRIVER=$driver
   expect_lines 1 '^mofurican: no sound.*; going on without it$'
 done
