@@ -17,6 +17,7 @@ trap mof_cleanup EXIT
 # that moment finds no display.
 start_xvfb() {
   local fd_file="$MOF_TMP/display"
+  rm -f "$fd_file"  # a screen started before wrote there too
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$fd_file" 2>"$MOF_TMP/xvfb.log" &
   MOF_PIDS+=($!)
   disown $!  # its end at clean-up is expected: no "Killed" notice
