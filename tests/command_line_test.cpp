@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,13 +38,15 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
       {"--seed", "3"},    {"game.sav"},      {"--scale", " 2"},
       {"--lang"},         {"--lang", "de"},  {"--lang", "ja_JP"},
       {"--lang", ""},     {"--lang=en"},
+      {"--bad\nline"},    {"\x1b[2J\t"},
   };
   for (const auto& args : bad) {
     try {
       parse(args);
       ADD_FAILURE() << "accepted " << args[0] << (args.size() > 1 ? args[1] : "");
     } catch (const BadCommandLine& e) {
-      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+      const std::string said = e.what();
+      EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](char c) { return uint8_t(c) < 0x20; })) << said;
     }
   }
 }

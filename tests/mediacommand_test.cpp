@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,110 @@ TEST(MusicFileCheck, TellsAMidiFileFromBrokenOnes) {
   std::string renamed = good;
   renamed[26] = 'X';  // the second chunk is not a track
   EXPECT_FALSE(looksLikeMidi(renamed));
+}
+
+TEST(MusicFileCheck, BoundsTheHeader) {
+  const std::string track("\0\xff\x2f\0", 4);
+  std::string formatZeroOfTwo = midiWith({track, track}, 2);
+  formatZeroOfTwo[9] = 0;
+  std::string formatThree = midiWith({track}, 1);
+  formatThree[9] = 3;
+  std::string noDivision = midiWith({track}, 1);
+  noDivision[12] = noDivision[13] = 0;
+  EXPECT_FALSE(looksLikeMidi(formatZeroOfTwo));
+  EXPECT_FALSE(looksLikeMidi(formatThree));
+  EXPECT_FALSE(looksLikeMidi(noDivision));
+  EXPECT_TRUE(looksLikeMidi(midiWith(std::vector<std::string>(64, track), 64)));
+  EXPECT_FALSE(looksLikeMidi(midiWith(std::vector<std::string>(65, track), 65)));
+}
+
+void putLittle(std::string& b, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xff);
+}
+
+struct WavShape {
+  uint32_t tag = 1, channels = 1, rate = 44100, bits = 16, blockAlign = 2, data = 4410;
+  std::string before;  // chunks between the header and "fmt "
+  bool dataFirst = false;
+};
+
+// The usual effect (mono, 16 bits, 44100 frames a second, 0.05 s), changed.
+WavShape shape(const std::function<void(WavShape&)>& change) {
+  WavShape w;
+  change(w);
+  return w;
+}
+
+std::string wavOf(const WavShape& w) {
+  std::string fmt = "fmt ";
+  putLittle(fmt, 16, 4);
+  putLittle(fmt, w.tag, 2);
+  putLittle(fmt, w.channels, 2);
+  putLittle(fmt, w.rate, 4);
+  putLittle(fmt, w.rate * w.blockAlign, 4);
+  putLittle(fmt, w.blockAlign, 2);
+  putLittle(fmt, w.bits, 2);
+  std::string data = "data";
+  putLittle(data, w.data, 4);
+  data += std::string(w.data, '\x10');
+  std::string body = "WAVE" + w.before + (w.dataFirst ? data + fmt : fmt + data);
+  std::string b = "RIFF";
+  putLittle(b, uint32_t(body.size()), 4);
+  return b + body;
+}
+
+TEST(EffectFileCheck, TakesPlayableWavsOfBoundedLength) {
+  std::string padded = "LIST";
+  putLittle(padded, 3, 4);
+  padded += std::string("abc\0", 4);  // an odd length and its pad byte
+  auto format = [](uint32_t tag, uint32_t channels, uint32_t rate, uint32_t bits) {
+    return shape([=](WavShape& w) {
+      w = {tag, channels, rate, bits, channels * bits / 8, channels * bits / 8 * 10, "", false};
+    });
+  };
+  const std::vector<WavShape> good = {
+      {},
+      format(1, 2, 22050, 8),
+      format(1, 1, 48000, 24),
+      format(3, 2, 44100, 32),
+      format(1, 8, 192000, 32),
+      shape([](WavShape& w) { w.rate = 8000, w.data = 160000; }),  // ten seconds
+      shape([&](WavShape& w) { w.before = padded; }),
+  };
+  for (const auto& w : good) EXPECT_EQ(wavProblem(wavOf(w)), std::nullopt) << w.rate << " " << w.bits;
+
+  const std::string unplayable = "not a sound format the game plays";
+  const std::vector<std::pair<WavShape, std::string>> bad = {
+      {shape([](WavShape& w) { w.rate = 1; }), unplayable},
+      {shape([](WavShape& w) { w.rate = 7999; }), unplayable},
+      {shape([](WavShape& w) { w.rate = 192001; }), unplayable},
+      {shape([](WavShape& w) { w.channels = 0, w.blockAlign = 0; }), unplayable},
+      {format(1, 9, 44100, 16), unplayable},
+      {format(1, 1, 44100, 12), unplayable},
+      {shape([](WavShape& w) { w.blockAlign = 4; }), unplayable},
+      {format(2, 1, 44100, 16), unplayable},  // ADPCM
+      {format(3, 1, 44100, 64), unplayable},
+      {shape([](WavShape& w) { w.data = 0; }), "no sound in it"},
+      {shape([](WavShape& w) { w.data = 1; }), "no sound in it"},
+      {shape([](WavShape& w) { w.rate = 8000, w.data = 160002; }), "longer than 10 s"},
+      {shape([](WavShape& w) { w.dataFirst = true; }), "its samples come before their format"},
+  };
+  for (const auto& [w, why] : bad) EXPECT_EQ(wavProblem(wavOf(w)), why) << w.rate << " " << w.bits;
+}
+
+TEST(EffectFileCheck, RefusesWhatIsNotAWholeWav) {
+  const std::string good = wavOf({});
+  const std::string midi("MThd\0\0\0\6\0\1\0\1\0\1", 14);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "not a WAV file"},
+      {midi, "not a WAV file"},
+      {good.substr(0, 11), "not a WAV file"},
+      {good.substr(0, 16), "no sound in it"},  // no chunk at all
+      {good.substr(0, 30), "cut short"},       // in the format
+      {good.substr(0, 36), "no sound in it"},  // the format and nothing more
+      {good.substr(0, good.size() - 1), "cut short"},
+  };
+  for (const auto& [bytes, why] : cases) EXPECT_EQ(wavProblem(bytes), why) << bytes.size() << " bytes";
 }
 
 TEST(MusicFileCheck, TellsASoundFont) {
