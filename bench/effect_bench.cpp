@@ -1,6 +1,7 @@
-// Starting a sound effect the way the game does (the file read and decoded
-// at each request) against starting one already decoded; and opening the
-// music, which reads the soundfont, once at the office screen.
+// Starting a sound effect the way the game does (decoded once, kept)
+// against reading and decoding its file at each request as the game once
+// did; reading all thirteen at start-up; and opening the music, which reads
+// the soundfont, once at the office screen.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
@@ -17,24 +18,43 @@ namespace {
 // The largest effect (the fanfare), as built beside the benchmarks.
 std::string fanfarePath() { return programFolderOfExecutable() + "../se/se10"; }
 
-void BM_EffectReadEachTime(benchmark::State& state) {
+void BM_EffectAsTheGamePlaysIt(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SdlAudio audio;
   const std::string path = fanfarePath();
+  audio.effects().prepare(path);
   for (auto _ : state) audio.effects().play(path);
 }
 
-void BM_EffectDecodedBefore(benchmark::State& state) {
+void BM_EffectReadAndDecodedEachTime(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SdlAudio audio;  // opens the device as the game does
-  Mix_Chunk* chunk = Mix_LoadWAV((fanfarePath() + ".wav").c_str());
-  if (!chunk) {
-    state.SkipWithError("no se/se10.wav beside the benchmarks");
-    return;
+  const std::string file = fanfarePath() + ".wav";
+  for (auto _ : state) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+      state.SkipWithError("no se/se10.wav beside the benchmarks");
+      return;
+    }
+    Mix_PlayChannel(0, chunk, 0);
+    Mix_HaltChannel(0);
+    Mix_FreeChunk(chunk);
   }
-  for (auto _ : state) benchmark::DoNotOptimize(Mix_PlayChannel(0, chunk, 0));
-  Mix_HaltChannel(0);
-  Mix_FreeChunk(chunk);
+}
+
+void BM_ThirteenEffectsReadAtStartUp(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const std::string folder = programFolderOfExecutable() + "../se/se";
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      SdlAudio audio;
+      state.ResumeTiming();
+      for (int n = 1; n <= 13; ++n) audio.effects().prepare(folder + std::to_string(n));
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
 }
 
 void BM_MusicOpenPlayClose(benchmark::State& state) {
@@ -48,8 +68,9 @@ void BM_MusicOpenPlayClose(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_EffectDecodedBefore)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EffectReadEachTime)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectReadAndDecodedEachTime)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectAsTheGamePlaysIt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThirteenEffectsReadAtStartUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MusicOpenPlayClose)->Unit(benchmark::kMillisecond);
 
 }  // namespace

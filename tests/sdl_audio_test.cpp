@@ -143,6 +143,21 @@ TEST(RealEffects, AnEffectIsHeard) {
   EXPECT_GT(loudest(box.output()), 4000);
 }
 
+TEST(RealEffects, EachEffectIsReadOnceAtStartUpAndKept) {
+  Sandbox box;
+  writeFile(box.root / "se/se1.wav", steadyWav(kHigh, 100));
+  {
+    RealSound pf(box.folder());
+    PrepareEffects(pf, pf.st.AppPath);
+    fs::remove(box.root / "se/se1.wav");
+    for (int i = 0; i < 2; ++i) {
+      Play(pf, pf.st.AppPath, 1);
+      std::this_thread::sleep_for(milliseconds(200));
+    }
+  }
+  EXPECT_NEAR(countOf(box.output(), kHigh), 2 * samplesOf(100), 2 * kConversionSlack);
+}
+
 TEST(RealEffects, ANewEffectCutsOffTheOldOne) {
   Sandbox box;
   writeFile(box.root / "se/se1.wav", steadyWav(kHigh, 500));
