@@ -14,7 +14,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/MusicDevice.h"
@@ -119,23 +118,31 @@ class Device {
 
   // What went wrong (empty: nothing), or nullopt when the device did not
   // answer in time; the helper then stays on its own and is never used.
+  // An SDL thread, so that SDL frees what it keeps for the thread.
   static std::optional<std::string> openWithin(std::chrono::seconds limit) {
     QuietStderr quiet;
     auto opening = std::make_shared<Opening>();
-    std::thread helper([opening] {
-      std::string failure = openMixer();
-      std::lock_guard<std::mutex> hold(opening->lock);
-      opening->failure = failure;
-      opening->done.notify_all();
-    });
+    SDL_Thread* helper =
+        SDL_CreateThread(openOnHelper, "mofurican audio", new std::shared_ptr<Opening>(opening));
+    if (!helper) return std::string("no sound (") + SDL_GetError() + ")";
     std::unique_lock<std::mutex> hold(opening->lock);
     if (!opening->done.wait_for(hold, limit, [&] { return opening->failure.has_value(); })) {
-      helper.detach();
+      SDL_DetachThread(helper);
       return std::nullopt;
     }
     hold.unlock();
-    helper.join();
+    SDL_WaitThread(helper, nullptr);
     return opening->failure;
+  }
+
+  static int openOnHelper(void* data) {
+    std::unique_ptr<std::shared_ptr<Opening>> held(static_cast<std::shared_ptr<Opening>*>(data));
+    Opening& opening = **held;
+    std::string failure = openMixer();
+    std::lock_guard<std::mutex> hold(opening.lock);
+    opening.failure = failure;
+    opening.done.notify_all();
+    return 0;
   }
 
   bool open_;

@@ -44,7 +44,9 @@ def run(keys, random=None, seed=None, gap=1):
         done = subprocess.run(args, capture_output=True, text=True, timeout=300)
         if done.returncode != 0:
             raise SystemExit(f"runner failed ({done.returncode}): {done.stderr}")
-        return [json.loads(line) for line in trace]
+        # The runner puts a new file in the name's place when it is complete.
+        with open(trace.name) as written:
+            return [json.loads(line) for line in written]
 
 
 def state(line, skip=()):
