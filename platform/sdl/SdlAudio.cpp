@@ -110,7 +110,10 @@ class Device {
  private:
   static bool openDevice(Complaints& complaints) {
     std::optional<std::string> failure = openWithin(kDeviceAnswer);
-    if (!failure) failure = "no sound (the sound device did not answer within 3 s)";
+    if (!failure) {
+      failure =
+          "no sound (the sound device did not answer within " + std::to_string(kDeviceAnswer.count()) + " s)";
+    }
     if (failure->empty()) return true;
     complaints.once(Complaints::NoDevice, *failure);
     return false;
