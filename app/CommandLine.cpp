@@ -9,13 +9,19 @@
 namespace mof {
 
 const char* const kUsage =
-    "Usage: mofurican [--help] [--version] [--scale N] [--lang ja|en]\n"
-    "  --scale N   show the window N times as large (N = 1 to 4; default 1)\n"
-    "  --lang L    play in Japanese (ja) or English (en); default: the desktop's\n"
-    "              language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Japanese when\n"
-    "              it is Japanese or not set\n"
-    "  --help      show this help and end\n"
-    "  --version   show the version and end\n";
+    "Usage: mofurican [--help] [--version] [--scale N] [--fullscreen] [--lang ja|en]\n"
+    "  --scale N     show the window N times as large (N = 1 to 4; default: the\n"
+    "                largest that fits the screen)\n"
+    "  --fullscreen  start in fullscreen\n"
+    "  --lang L      play in Japanese (ja) or English (en); default: the desktop's\n"
+    "                language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Japanese when\n"
+    "                it is Japanese or not set\n"
+    "  --help        show this help and end\n"
+    "  --version     show the version and end\n"
+    "Keys besides the game's: F11 or Alt+Enter fullscreen and back, M sound off\n"
+    "and on, - and + quieter and louder, F12 a screenshot into the pictures folder.\n"
+    "A gamepad plays too: d-pad or left stick left and right, d-pad down or A to\n"
+    "play a card, Back to quit.\n";
 
 namespace {
 
@@ -54,6 +60,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       cl.help = true;
     } else if (arg == "--version") {
       cl.version = true;
+    } else if (arg == "--fullscreen") {
+      cl.fullscreen = true;
     } else if (arg == "--scale") {
       cl.scale = scaleOf(i + 1 < argc ? argv[++i] : nullptr);
     } else if (arg == "--lang") {

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of the game: --help, --version, --scale N, --lang CODE.
+// The command line of the game: --help, --version, --scale N, --fullscreen, --lang CODE.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,8 +14,10 @@ struct BadCommandLine : std::runtime_error {
 };
 
 struct CommandLine {
-  bool help = false, version = false;
-  int scale = 1;                     // 1-4: every pixel of the window becomes scale x scale
+  bool help = false, version = false, fullscreen = false;
+  // 1-4: every pixel of the window becomes scale x scale; none: the largest
+  // that fits the screen.
+  std::optional<int> scale;
   std::optional<Language> language;  // otherwise the locale's
 };
 

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
+#include "pictures/PngWrite.h"
 #include "platform/Printable.h"
 #include "platform/StopSignals.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -20,6 +21,26 @@ constexpr const char* kVersion = "mofurican 1.0.0";
 
 const char* environment(const char* name) { return std::getenv(name); }
 
+// The window's scale and title and the player's settings; the command line
+// wins over the settings file.
+mof::DesktopSetup desktopSetup(const mof::CommandLine& cl, mof::Language language) {
+  using namespace mof;
+  DesktopSetup setup;
+  setup.language = language;
+  setup.settingsFile = settingsPath();
+  std::string complaint;
+  setup.settings = loadSettings(setup.settingsFile, &complaint);
+  if (!complaint.empty()) std::cerr << kName << ": " << complaint << '\n';
+  if (cl.fullscreen) setup.settings.fullscreen = true;
+  setup.scale = SdlWindow::fittingScale(cl.scale);
+  if (cl.scale && setup.scale < *cl.scale) {
+    std::cerr << kName << ": a window of --scale " << *cl.scale << " does not fit the screen; using --scale "
+              << setup.scale << '\n';
+  }
+  setup.png = &writePng;
+  return setup;
+}
+
 int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
   using namespace mof;
   std::ofstream traceFile;
@@ -30,7 +51,7 @@ int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
                                mof::printable(*hooks.trace) + "'");
   }
   const Language language = cl.language.value_or(languageFromLocale(environment));
-  SdlPlatform pf(cl.scale, language);
+  SdlPlatform pf(desktopSetup(cl, language));
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
   ReadyGame game(pf, *text, {hooks.seed, hooks.random}, nullptr, language);
   TracedApp traced(game.app, game.g, hooks.trace ? &traceFile : nullptr);

@@ -284,4 +284,11 @@ SdlAudio::~SdlAudio() = default;
 EffectPlayer& SdlAudio::effects() { return impl_->effects; }
 MediaCommands& SdlAudio::media() { return impl_->media; }
 
+void SdlAudio::setVolume(int level, int loudest) {
+  if (!impl_->device.open()) return;
+  int volume = MIX_MAX_VOLUME * level / loudest;
+  Mix_Volume(-1, volume);
+  Mix_VolumeMusic(volume);
+}
+
 }  // namespace mof

@@ -23,6 +23,10 @@ class SdlAudio {
   EffectPlayer& effects();
   MediaCommands& media();
 
+  // What is heard of the effects and the music: level out of loudest (0:
+  // nothing). The game's requests go on all the same.
+  void setVolume(int level, int loudest);
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -37,7 +37,8 @@ std::optional<InputEvent> InputQueue::pop() {
   return ev;
 }
 
-SdlPlatform::SdlPlatform(int scale, Language language) : window_(scale, language) {}
+SdlPlatform::SdlPlatform(const DesktopSetup& setup)
+    : window_(setup.scale, setup.language), desktop_(window_, audio_, setup) {}
 
 // Milliseconds of the monotonic clock: SDL's own counter lets one tick a
 // second last two milliseconds, which would make waits end late.
@@ -98,18 +99,20 @@ void SdlPlatform::take(const SDL_Event& e) {
       quitAsked_ = true;
       break;
     case SDL_KEYDOWN:
-      queue_.push({InputEvent::Kind::Key, keyCodeOf(e.key.keysym)});
+      if (!desktop_.take(e.key)) queue_.push({InputEvent::Kind::Key, keyCodeOf(e.key.keysym)});
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (window_.onDrawingArea(e.button.x, e.button.y)) queue_.push({InputEvent::Kind::Click, 0});
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         window_.invalidate();
         window_.present();
       }
       break;
     default:
+      if (std::optional<int> key = pads_.take(e)) queue_.push({InputEvent::Kind::Key, *key});
       break;
   }
 }

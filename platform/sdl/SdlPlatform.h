@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/sdl/Desktop.h"
+#include "platform/sdl/Gamepads.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -29,9 +31,12 @@ class InputQueue {
 
 class SdlPlatform : public Platform {
  public:
-  // Opens the window (scale 1-4) and the sound devices. Throws NoDisplay
-  // or WindowFailed.
-  explicit SdlPlatform(int scale = 1, Language language = kJapanese);
+  // Opens the window, the sound devices and the gamepads, as the setup
+  // says. Throws NoDisplay or WindowFailed.
+  explicit SdlPlatform(const DesktopSetup& setup);
+  // A window of scale 1-4 and the default settings, kept nowhere.
+  explicit SdlPlatform(int scale = 1, Language language = kJapanese)
+      : SdlPlatform(DesktopSetup{scale, {}, {}, nullptr, language}) {}
 
   uint32_t ticks() override;
   void waitPast(uint32_t start, uint32_t ms) override;
@@ -45,6 +50,7 @@ class SdlPlatform : public Platform {
   // The window, for checks of what it shows.
   SDL_Window* sdlWindow() const { return window_.handle(); }
   const SdlWindow& window() const { return window_; }
+  const Desktop& desktop() const { return desktop_; }
 
  private:
   // Moves every pending window-system event into our own queue (or acts on
@@ -58,6 +64,8 @@ class SdlPlatform : public Platform {
 
   SdlWindow window_;
   SdlAudio audio_;
+  Desktop desktop_;
+  Gamepads pads_;
   InputQueue queue_;
   bool quitAsked_ = false, quitRaised_ = false;
 };

@@ -17,8 +17,6 @@ namespace mof {
 
 namespace {
 
-constexpr int kAreaW = SdlWindow::kWidth - 2 * SdlWindow::kLeft;
-constexpr int kAreaH = SdlWindow::kHeight - 2 * SdlWindow::kTop;
 constexpr const char* kNoDisplay =
     "mofurican: no display found — set DISPLAY to a running X server (or WAYLAND_DISPLAY)";
 
@@ -85,6 +83,7 @@ void chooseVisual() {
 }
 
 void startVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return;  // already up for the screen's size
   initVideo();
   chooseVisual();
 }
@@ -96,7 +95,14 @@ void stopVideo() {
 
 }  // namespace
 
-SdlWindow::SdlWindow(int scale, Language language) : scale_(scale) {
+int SdlWindow::fittingScale(std::optional<int> asked) {
+  startVideo();
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked.value_or(1);
+  return windowScale(asked, {usable.w, usable.h});
+}
+
+SdlWindow::SdlWindow(int scale, Language language) : windowScale_(scale), at_(windowPlacement(scale)) {
   startVideo();
   window_ = SDL_CreateWindow(std::string(label(language, Label::WindowTitle)).c_str(), SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale,
@@ -109,6 +115,8 @@ SdlWindow::SdlWindow(int scale, Language language) : scale_(scale) {
   // Keys only: no text entry, no input method.
   SDL_StopTextInput();
   checkShowable();
+  // The keys come to us at once: a click to give us the focus would end the game.
+  SDL_RaiseWindow(window_);
   present();  // black until the game draws
 }
 
@@ -130,15 +138,42 @@ void SdlWindow::checkShowable() {
 
 void SdlWindow::attach(Surface& screen) {
   screen_ = &screen;
+  makeFrame();
+}
+
+void SdlWindow::makeFrame() {
   SDL_FreeSurface(frame_);
-  frame_ = SDL_CreateRGBSurfaceWithFormat(0, screen.width() * scale_, screen.height() * scale_, 32,
-                                          SDL_PIXELFORMAT_RGB888);
+  frame_ = screen_ ? SDL_CreateRGBSurfaceWithFormat(0, screen_->width() * at_.scale,
+                                                    screen_->height() * at_.scale, 32, SDL_PIXELFORMAT_RGB888)
+                   : nullptr;
   whole_ = true;
 }
 
-bool SdlWindow::onDrawingArea(int x, int y) const {
-  return x >= kLeft * scale_ && x < (kLeft + kAreaW) * scale_ && y >= kTop * scale_ &&
-         y < (kTop + kAreaH) * scale_;
+bool SdlWindow::onDrawingArea(int x, int y) const { return fullscreen_ || at_.onPicture(x, y); }
+
+bool SdlWindow::setFullscreen(bool on) {
+  if (on == fullscreen_) return true;
+  if (on) SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+  fullscreen_ = on;
+  if (!on) {
+    Size size = windowSize(windowScale_);
+    SDL_SetWindowSize(window_, size.w, size.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  whole_ = true;
+  return true;
+}
+
+// The picture's place for the window's present size; a new scale needs a new
+// frame, and any move a whole present.
+void SdlWindow::fit(const SDL_Surface* target) {
+  Placement p = fullscreen_ ? fullscreenPlacement({target->w, target->h}) : windowPlacement(windowScale_);
+  if (p == at_) return;
+  bool rescaled = p.scale != at_.scale;
+  at_ = p;
+  if (rescaled) makeFrame();
+  whole_ = true;
 }
 
 void SdlWindow::present() {
@@ -147,6 +182,7 @@ void SdlWindow::present() {
     whole_ = true;  // try again, in full, next time
     return;
   }
+  fit(target);
   if (whole_) {
     presentWhole(target);
     return;
@@ -159,7 +195,7 @@ void SdlWindow::present() {
     if (r.empty()) return;
     SDL_Rect frameRect = stage(r);
     if (upload(target, frameRect)) {
-      rects[count++] = {kLeft * scale_ + frameRect.x, kTop * scale_ + frameRect.y, frameRect.w, frameRect.h};
+      rects[count++] = {at_.left + frameRect.x, at_.top + frameRect.y, frameRect.w, frameRect.h};
       uploaded_ += uint64_t(frameRect.w) * frameRect.h;
     }
   });
@@ -185,11 +221,11 @@ Rect SdlWindow::differing(Rect r) const {
   for (int y = r.y; y < r.y + r.h; ++y) {
     const uint32_t* now = screen_->row(y);
     const auto* shown = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame_->pixels) +
-                                                          size_t(y) * scale_ * frame_->pitch);
+                                                          size_t(y) * at_.scale * frame_->pitch);
     int a = r.x, b = r.x + r.w - 1;
-    while (a <= b && now[a] == shown[size_t(a) * scale_]) ++a;
+    while (a <= b && now[a] == shown[size_t(a) * at_.scale]) ++a;
     if (a > b) continue;
-    while (now[b] == shown[size_t(b) * scale_]) --b;
+    while (now[b] == shown[size_t(b) * at_.scale]) --b;
     left = std::min(left, a);
     right = std::max(right, b);
     if (top < 0) top = y;
@@ -202,7 +238,7 @@ Rect SdlWindow::differing(Rect r) const {
 // Copies screen rectangle r onto the frame, every pixel as a scale x scale
 // square; returns where it landed on the frame.
 SDL_Rect SdlWindow::stage(Rect r) {
-  const int s = scale_;
+  const int s = at_.scale;
   for (int y = r.y; y < r.y + r.h; ++y) {
     const uint32_t* src = screen_->row(y) + r.x;
     auto* first = reinterpret_cast<uint8_t*>(frame_->pixels) + size_t(y) * s * frame_->pitch;
@@ -221,7 +257,7 @@ SDL_Rect SdlWindow::stage(Rect r) {
 // Copies a frame rectangle to its place on the window, converting the
 // pixels when the window keeps another format.
 bool SdlWindow::upload(SDL_Surface* target, SDL_Rect frameRect) {
-  SDL_Rect place{kLeft * scale_ + frameRect.x, kTop * scale_ + frameRect.y, frameRect.w, frameRect.h};
+  SDL_Rect place{at_.left + frameRect.x, at_.top + frameRect.y, frameRect.w, frameRect.h};
   return SDL_BlitSurface(frame_, &frameRect, target, &place) == 0;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/headless/Options.h"
 #include "tools/headless/Output.h"
-#include "tools/headless/Shot.h"
+#include "pictures/PngWrite.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/headless/Shot.h"
+#include "pictures/PngWrite.h"
 
 #include <png.h>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Surfaces as PNG files: the runner's --shot and the window's screenshots.
 #include <ostream>
 
 #include "base/Surface.h"
