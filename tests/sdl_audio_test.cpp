@@ -218,6 +218,54 @@ TEST(RealMusic, OpensFromAFolderWithABlankAndPlaysUnderAnEffect) {
   EXPECT_GT(together, samplesOf(100));
 }
 
+// What is heard follows the volume; the game's requests are the same.
+TEST(RealVolume, TheStepsScaleTheEffectsAndNothingIsHeardMuted) {
+  Sandbox box;
+  writeFile(box.root / "se/se1.wav", steadyWav(kHigh, 100));
+  {
+    RealSound pf(box.folder());
+    for (int level : {10, 5, 1, 0}) {
+      pf.audio.setVolume(level, 10);
+      Play(pf.st, pf, 1);
+      std::this_thread::sleep_for(milliseconds(250));
+    }
+  }
+  auto out = box.output();
+  // Of 128: 128, 64, 12 and 0.
+  const int16_t heard[] = {kHigh, kHigh / 2, int16_t(kHigh * 12 / 128)};
+  size_t all = 0;
+  for (int16_t v : heard) {
+    EXPECT_NEAR(double(countOf(out, v)), double(samplesOf(100)), kConversionSlack) << v;
+    all += countOf(out, v);
+  }
+  EXPECT_NEAR(double(out.size() - countOf(out, 0)), double(all), kConversionSlack)
+      << "something else was heard";
+}
+
+TEST(RealVolume, MutedMusicIsSilentAndComesBack) {
+  Sandbox box;
+  box.copyBuilt("bg/bg1.mid");
+  size_t silentPart = 0;
+  {
+    RealSound pf(box.folder());
+    pf.audio.setVolume(0, 10);
+    OpenM(pf.st, pf, 1);
+    PlayM(pf, 0);
+    std::this_thread::sleep_for(milliseconds(1500));
+    EXPECT_EQ(pf.status(), "playing");
+    silentPart = box.output().size();
+    pf.audio.setVolume(10, 10);
+    std::this_thread::sleep_for(milliseconds(1000));
+  }
+  auto out = box.output();
+  ASSERT_GT(silentPart, samplesOf(1000));
+  std::vector<int16_t> muted(out.begin(), out.begin() + long(silentPart));
+  std::vector<int16_t> after(out.begin() + long(silentPart), out.end());
+  // The synthesiser's dither stays: one step of 32768, far below hearing.
+  EXPECT_LE(loudest(muted), 1);
+  EXPECT_GT(loudest(after), 2000);
+}
+
 TEST(RealMusic, AfterARewindItPlaysAgain) {
   Sandbox box;
   box.copyBuilt("bg/bg1.mid");

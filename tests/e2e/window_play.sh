@@ -64,30 +64,9 @@ for stop in "${stops[@]}"; do
   sleep 0.5
   screenshot "$MOF_TMP/window.png"
   "$build/mofurican-headless" --random $random --keys "$keys" --shot "$MOF_TMP/runner.png"
-  python3 - "$MOF_TMP/window.png" "$MOF_TMP/runner.png" "$keys" <<'PY' || fail "screen after '$keys'"
-import subprocess, sys
-
-def rgb(png, crop=None):
-    args = ['/usr/bin/convert', png] + (['-crop', crop, '+repage'] if crop else []) + ['-depth', '8', 'rgb:-']
-    return subprocess.run(args, check=True, capture_output=True).stdout
-
-W, H = 768, 576
-window = rgb(sys.argv[1], f'{W}x{H}+{112 + 16}+{84 + 12}')
-runner = rgb(sys.argv[2])
-assert len(window) == len(runner) == W * H * 3
-animated = [(288, 64, 35, 170), (272, 225, 448, 50)]  # stage sprites, horoi lane
-
-def moving(x, y):
-    return any(ax <= x < ax + aw and ay <= y < ay + ah for ax, ay, aw, ah in animated)
-
-bad = [(x, y) for y in range(H) for x in range(W)
-       if window[3 * (y * W + x):3 * (y * W + x) + 3] != runner[3 * (y * W + x):3 * (y * W + x) + 3]
-       and not moving(x, y)]
-if bad:
-    xs, ys = [p[0] for p in bad], [p[1] for p in bad]
-    sys.exit(f'{len(bad)} pixels differ, within ({min(xs)},{min(ys)})-({max(xs)},{max(ys)})')
-print(f"window_play: the screen after '{sys.argv[3].strip()}' matches the runner's")
-PY
+  python3 "$src/tests/e2e/lib/same_screen.py" "$MOF_TMP/window.png" "$MOF_TMP/runner.png" $((112 + 16)) $((84 + 12)) ||
+    fail "screen after '$keys'"
+  echo "window_play: the screen after '${keys# }' matches the runner's"
 done
 
 python3 - "$trace" <<'PY' || fail "trace"

@@ -3,6 +3,9 @@
 
 MOF_PIDS=()
 MOF_TMP=$(mktemp -d)
+# The game keeps the player's settings here: none of the user's own reach a
+# check, and no check leaves any behind.
+export XDG_CONFIG_HOME="$MOF_TMP/config"
 
 mof_cleanup() {
   local pid
@@ -28,6 +31,22 @@ start_xvfb() {
   done
   [ -s "$fd_file" ] || { echo "Xvfb did not start"; cat "$MOF_TMP/xvfb.log"; return 1; }
   export DISPLAY=":$(head -n1 "$fd_file")"
+}
+
+# Starts a window manager on the screen (needed for fullscreen) and waits
+# until it has taken the screen over.
+start_window_manager() {
+  openbox --sm-disable >"$MOF_TMP/wm.log" 2>&1 &
+  MOF_PIDS+=($!)
+  disown $!
+  local i
+  for i in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  echo "the window manager did not start"
+  cat "$MOF_TMP/wm.log"
+  return 1
 }
 
 # Waits until the process PID has a visible window; prints its id.

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Without --scale the window takes the largest scale that fits the screen,
+# centred, its picture the runner's scaled by whole numbers; a --scale too
+# large for the screen gives the largest that fits and one line saying so.
+set -eu
+build="$1"
+src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
+source "$src/tests/e2e/lib/xvfb.sh"
+source "$src/tests/e2e/lib/game.sh"
+random=0.5
+
+"$build/mofurican-headless" --random $random --shot "$MOF_TMP/runner.png"
+
+# Starts the game on a new screen of size $1 with the arguments after it;
+# checks that its window has scale $2, centred, showing the runner's picture.
+window_on() {
+  local screen=$1 scale=$2 trace="$MOF_TMP/trace.jsonl"
+  shift 2
+  start_xvfb "${screen}x24"
+  : >"$trace"
+  MOFURICAN_TEST_RANDOM=$random MOFURICAN_TEST_TRACE="$trace" start_game "$build" "$@"
+  wait_for_office "$trace" "$GAME" || fail "$screen: no office screen"
+  local sw=${screen%x*} sh=${screen#*x} w=$((800 * scale)) h=$((600 * scale))
+  local x=$(((sw - w) / 2)) y=$(((sh - h) / 2)) geometry
+  geometry=$(xwininfo -id "$WINDOW")
+  for want in "Absolute upper-left X:  $x" "Absolute upper-left Y:  $y" "Width: $w" "Height: $h"; do
+    grep -qF "$want" <<<"$geometry" || fail "$screen $*: wanted '$want' in: $geometry"
+  done
+  screenshot "$MOF_TMP/window.png"
+  python3 "$src/tests/e2e/lib/same_screen.py" "$MOF_TMP/window.png" "$MOF_TMP/runner.png" \
+    $((x + 16 * scale)) $((y + 12 * scale)) "$scale" || fail "$screen $*: the picture"
+  xdotool key Escape
+  ends_within "$GAME" 2 || fail "$screen: still running after Esc"
+  echo "window_fit: $screen $* -> scale $scale"
+}
+
+for case in 1024x768:1 1920x1080:1 2560x1440:2 3840x2160:3; do
+  window_on "${case%:*}" "${case#*:}"
+  [ ! -s "$MOF_TMP/err" ] || fail "${case%:*}: said something: $(cat "$MOF_TMP/err")"
+done
+
+window_on 1920x1080 1 --scale 4
+[ "$(cat "$MOF_TMP/err")" = "mofurican: a window of --scale 4 does not fit the screen; using --scale 1" ] ||
+  fail "--scale 4 on 1920x1080: wanted one line"
+window_on 3840x2160 2 --scale 2
+window_on 3840x2160 1 --scale 1
+[ ! -s "$MOF_TMP/err" ] || fail "--scale 1 on 3840x2160: said something: $(cat "$MOF_TMP/err")"
+echo "window_fit: ok"

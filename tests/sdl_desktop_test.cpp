@@ -1,0 +1,406 @@
+// The player's comforts around the game on the real platform (SDL's
+// window-less video driver, the disk sound driver): the window's scale,
+// fullscreen, the desktop's keys, volume and mute, gamepads, screenshots and
+// the settings file.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "app/ReadyGame.h"
+#include "pictures/PngWrite.h"
+#include "platform/sdl/DesktopKeys.h"
+#include "platform/sdl/Placement.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/Settings.h"
+
+namespace mof {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+  fs::path path;
+  Folder() {
+    std::string name = (fs::temp_directory_path() / "mof desktop XXXXXX").string();
+    path = mkdtemp(name.data());
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  std::string operator/(const std::string& name) const { return (path / name).string(); }
+};
+
+std::string readFile(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::string& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// --- The window's scale and the picture's place ---
+
+TEST(Placement, TheWindowTakesTheLargestScaleThatFitsTheScreen) {
+  struct Case {
+    Size usable;
+    std::optional<int> asked;
+    int scale;
+  };
+  for (Case c : {Case{{1024, 768}, {}, 1}, Case{{1920, 1080}, {}, 1}, Case{{2560, 1440}, {}, 2},
+                 Case{{3840, 2160}, {}, 3}, Case{{5120, 2880}, {}, 4}, Case{{7680, 4320}, {}, 4},
+                 Case{{800, 600}, {}, 1}, Case{{640, 480}, {}, 1}, Case{{1680, 1280}, {}, 2},
+                 Case{{1679, 1280}, {}, 1}, Case{{1680, 1279}, {}, 1}, Case{{1920, 1080}, 4, 1},
+                 Case{{3840, 2160}, 4, 3}, Case{{3840, 2160}, 2, 2}, Case{{3840, 2160}, 1, 1},
+                 Case{{640, 480}, 3, 1}}) {
+    EXPECT_EQ(windowScale(c.asked, c.usable), c.scale)
+        << c.usable.w << "x" << c.usable.h << " asked " << c.asked.value_or(0);
+  }
+}
+
+TEST(Placement, FullscreenCentresTheLargestWholeNumberScale) {
+  struct Case {
+    Size screen;
+    Placement at;
+  };
+  for (Case c : {Case{{1920, 1080}, {1, 576, 252}}, Case{{2560, 1440}, {2, 512, 144}},
+                 Case{{3840, 2160}, {3, 768, 216}}, Case{{1536, 1152}, {2, 0, 0}},
+                 Case{{1024, 768}, {1, 128, 96}}, Case{{640, 480}, {1, -64, -48}}}) {
+    Placement at = fullscreenPlacement(c.screen);
+    EXPECT_EQ(at, c.at) << c.screen.w << "x" << c.screen.h << ": " << at.scale << " at " << at.left << ","
+                        << at.top;
+  }
+  Placement two = fullscreenPlacement({2560, 1440});
+  EXPECT_TRUE(two.onPicture(512, 144));
+  EXPECT_TRUE(two.onPicture(512 + 1535, 144 + 1151));
+  EXPECT_FALSE(two.onPicture(511, 500));
+  EXPECT_FALSE(two.onPicture(512 + 1536, 500));
+  EXPECT_EQ(windowPlacement(3), (Placement{3, 48, 36}));
+}
+
+// --- The desktop's keys ---
+
+SDL_Keysym keysym(SDL_Keycode sym, uint16_t mod = KMOD_NONE) {
+  SDL_Keysym k{};
+  k.sym = sym;
+  k.scancode = SDL_SCANCODE_UNKNOWN;
+  k.mod = mod;
+  return k;
+}
+
+TEST(DesktopKeys, OnlyTheirOwnKeysAreTheDesktops) {
+  struct Case {
+    SDL_Keycode sym;
+    uint16_t mod;
+    DesktopKey is;
+  };
+  for (Case c : {Case{SDLK_F11, 0, DesktopKey::Fullscreen},
+                 Case{SDLK_RETURN, KMOD_LALT, DesktopKey::Fullscreen},
+                 Case{SDLK_RETURN, KMOD_RALT, DesktopKey::Fullscreen},
+                 Case{SDLK_KP_ENTER, KMOD_LALT, DesktopKey::Fullscreen},
+                 Case{SDLK_m, 0, DesktopKey::Mute},
+                 Case{SDLK_m, KMOD_SHIFT, DesktopKey::Mute},
+                 Case{SDLK_MINUS, 0, DesktopKey::Quieter},
+                 Case{SDLK_KP_MINUS, 0, DesktopKey::Quieter},
+                 Case{SDLK_PLUS, 0, DesktopKey::Louder},
+                 Case{SDLK_EQUALS, KMOD_SHIFT, DesktopKey::Louder},
+                 Case{SDLK_KP_PLUS, 0, DesktopKey::Louder},
+                 Case{SDLK_F12, 0, DesktopKey::Screenshot},
+                 Case{SDLK_RETURN, 0, DesktopKey::None},
+                 Case{SDLK_RETURN, KMOD_CTRL, DesktopKey::None},
+                 Case{SDLK_LALT, KMOD_LALT, DesktopKey::None},
+                 Case{SDLK_F10, 0, DesktopKey::None},
+                 Case{SDLK_ESCAPE, 0, DesktopKey::None},
+                 Case{SDLK_DOWN, 0, DesktopKey::None},
+                 Case{SDLK_n, 0, DesktopKey::None},
+                 Case{SDLK_SPACE, 0, DesktopKey::None},
+                 Case{SDLK_KP_MULTIPLY, 0, DesktopKey::None}}) {
+    EXPECT_EQ(desktopKeyOf(keysym(c.sym, c.mod)), c.is) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+  }
+}
+
+// --- The settings file ---
+
+TEST(Settings, WhatIsWrittenIsReadBack) {
+  Folder dir;
+  std::string path = dir / "deep/er/settings.ini";
+  for (Settings s :
+       {Settings{}, Settings{true, 0, false}, Settings{false, 7, true}, Settings{true, 10, true}}) {
+    std::string why;
+    ASSERT_TRUE(saveSettings(path, s, &why)) << why;
+    std::string complaint;
+    EXPECT_EQ(loadSettings(path, &complaint), s);
+    EXPECT_EQ(complaint, "");
+  }
+  std::string text = readFile(path);
+  EXPECT_NE(text.find("fullscreen=true\nvolume=10\nmute=true\n"), std::string::npos) << text;
+}
+
+TEST(Settings, AMissingFileIsTheDefaultsWithoutAWord) {
+  Folder dir;
+  std::string complaint;
+  EXPECT_EQ(loadSettings(dir / "none/settings.ini", &complaint), Settings{});
+  EXPECT_EQ(complaint, "");
+}
+
+TEST(Settings, ABrokenFileIsTheDefaultsAndOneLine) {
+  Folder dir;
+  std::string path = dir / "settings.ini";
+  const std::string binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+  for (const std::string& text :
+       {std::string(), std::string("\n\n"), binary, std::string("[mofurican]\nfullscreen=true\nvolume=4\n"),
+        std::string("[mofurican]\nfullscreen=maybe\nvolume=4\nmute=false\n"),
+        std::string("[mofurican]\nfullscreen=true\nvolume=11\nmute=false\n"),
+        std::string("[mofurican]\nfullscreen=true\nvolume=-1\nmute=false\n"),
+        std::string("[mofurican]\nfullscreen=true\nvolume=4x\nmute=false\n"),
+        std::string("fullscreen=true\nvolume=4\nmute=false\n"), std::string(70000, 'a')}) {
+    writeFile(path, text);
+    std::string complaint;
+    EXPECT_EQ(loadSettings(path, &complaint), Settings{}) << text.substr(0, 60);
+    EXPECT_NE(complaint.find(path), std::string::npos);
+    EXPECT_EQ(complaint.find('\n'), std::string::npos);
+  }
+  // Unknown keys and comments are let be.
+  writeFile(path, "# mine\n[mofurican]\nfullscreen=true\nvolume=4\nmute=false\nlater=1\n[other]\nx=y\n");
+  std::string complaint;
+  EXPECT_EQ(loadSettings(path, &complaint), (Settings{true, 4, false}));
+  EXPECT_EQ(complaint, "");
+}
+
+TEST(Settings, AFileThatCannotBeReadIsTheDefaultsAndOneLine) {
+  Folder dir;
+  fs::create_directories(dir / "a folder/settings.ini");
+  ASSERT_EQ(mkfifo((dir / "fifo.ini").c_str(), 0644), 0);
+  writeFile(dir / "locked.ini", "[mofurican]\nfullscreen=true\nvolume=4\nmute=false\n");
+  fs::permissions(dir / "locked.ini", fs::perms::none);
+  std::vector<std::string> paths = {dir / "a folder/settings.ini", dir / "fifo.ini"};
+  if (geteuid() != 0) paths.push_back(dir / "locked.ini");  // root reads it all the same
+  for (const std::string& path : paths) {
+    std::string complaint;
+    EXPECT_EQ(loadSettings(path, &complaint), Settings{}) << path;
+    EXPECT_NE(complaint.find("not a readable file"), std::string::npos) << complaint;
+  }
+}
+
+TEST(Settings, AFolderThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
+  Folder dir;
+  writeFile(dir / "file", "");
+  std::string why;
+  EXPECT_FALSE(saveSettings(dir / "file/mofurican/settings.ini", Settings{}, &why));
+  EXPECT_NE(why, "");
+  if (geteuid() == 0) return;  // root writes anywhere
+  std::string path = dir / "ro/settings.ini";
+  ASSERT_TRUE(saveSettings(path, Settings{true, 3, false}, &why));
+  fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(saveSettings(path, Settings{false, 5, true}, &why));
+  std::string complaint;
+  EXPECT_EQ(loadSettings(path, &complaint), (Settings{true, 3, false}));
+  fs::permissions(dir / "ro", fs::perms::owner_all);
+}
+
+// A writer killed at any moment leaves the old file or the new one.
+TEST(Settings, AKillInTheMiddleOfWritingNeverLeavesABrokenFile) {
+  Folder dir;
+  std::string path = dir / "settings.ini", why;
+  ASSERT_TRUE(saveSettings(path, Settings{}, &why));
+  std::mt19937 rng(7);
+  for (int round = 0; round < 40; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) saveSettings(path, Settings{i % 2 == 0, i % 11, i % 3 == 0}, &why);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 3000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    std::string complaint;
+    loadSettings(path, &complaint);
+    ASSERT_EQ(complaint, "") << "round " << round << ": " << readFile(path);
+  }
+}
+
+// --- Screenshots ---
+
+TEST(Screenshot, NamedByDateAndTimeAndNeverOverAnother) {
+  std::tm t{};
+  t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 24, t.tm_hour = 9, t.tm_min = 5, t.tm_sec = 7;
+  EXPECT_EQ(screenshotName(t, 1), "mofurican-2026-12-24-090507.png");
+  EXPECT_EQ(screenshotName(t, 3), "mofurican-2026-12-24-090507-3.png");
+
+  Folder dir;
+  Surface screen(768, 576);
+  screen.setPixel(10, 20, 0x336699);
+  std::time_t now = std::time(nullptr);
+  ShotOutcome first = saveScreenshot(screen, dir.path, now, &writePng);
+  ShotOutcome second = saveScreenshot(screen, dir.path, now, &writePng);
+  ASSERT_TRUE(first.saved && second.saved) << first.line << " / " << second.line;
+  EXPECT_NE(first.line, second.line);
+  std::vector<fs::path> files(fs::directory_iterator(dir.path), {});
+  ASSERT_EQ(files.size(), 2u);
+  for (const fs::path& f : files) {
+    EXPECT_NE(first.line.find(f.filename().string()) + second.line.find(f.filename().string()),
+              2 * std::string::npos);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, f.c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> px(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, px.data(), 0, nullptr));
+    EXPECT_EQ(image.width, 768u);
+    EXPECT_EQ(image.height, 576u);
+    size_t at = (20 * 768 + 10) * 3;
+    EXPECT_EQ(px[at] << 16 | px[at + 1] << 8 | px[at + 2], 0x336699);
+  }
+}
+
+TEST(Screenshot, AFolderThatCannotBeWrittenIsOneLineAndNoFile) {
+  Folder dir;
+  writeFile(dir / "file", "");
+  Surface screen(768, 576);
+  ShotOutcome shot = saveScreenshot(screen, dir / "file", std::time(nullptr), &writePng);
+  EXPECT_FALSE(shot.saved);
+  EXPECT_NE(shot.line.find("cannot save the screenshot in " + dir / "file"), std::string::npos) << shot.line;
+  EXPECT_EQ(shot.line.find('\n'), std::string::npos);
+
+  ShotOutcome failing =
+      saveScreenshot(screen, dir.path, std::time(nullptr), [](std::FILE*, const Surface&) { return false; });
+  EXPECT_FALSE(failing.saved);
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir.path), {}).size(), 1u)
+      << "a broken file was left";
+}
+
+// --- The real platform ---
+
+class RealDesktop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+  }
+};
+
+void pushKey(SDL_Keycode sym, uint16_t mod = KMOD_NONE, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym = keysym(sym, mod);
+  e.key.repeat = repeat;
+  SDL_PushEvent(&e);
+}
+
+void pushClick(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+std::vector<InputEvent> drain(SdlPlatform& pf) {
+  std::vector<InputEvent> got;
+  while (auto ev = pf.nextInput(pf.ticks() + 20)) got.push_back(*ev);
+  return got;
+}
+
+TEST_F(RealDesktop, TheDesktopsKeysNeverReachTheGameAndEveryOtherKeyDoes) {
+  SdlPlatform pf;
+  for (SDL_Keycode sym : {SDLK_F11, SDLK_F11, SDLK_m, SDLK_MINUS, SDLK_KP_MINUS, SDLK_PLUS, SDLK_EQUALS,
+                          SDLK_KP_PLUS, SDLK_F12})
+    pushKey(sym);
+  pushKey(SDLK_MINUS, KMOD_NONE, true);  // held down
+  pushKey(SDLK_RETURN, KMOD_LALT);
+  pushKey(SDLK_RETURN, KMOD_LALT);
+  pushKey(SDLK_RETURN);
+  pushKey(SDLK_LALT, KMOD_LALT);
+  pushKey(SDLK_F10);
+  pushKey(SDLK_n);
+  pushKey(SDLK_DOWN);
+  std::vector<InputEvent> got = drain(pf);
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(got[0].key, 13);
+  EXPECT_EQ(got[1].key, 18);
+  EXPECT_EQ(got[2].key, 121);
+  EXPECT_EQ(got[3].key, 'N');
+  EXPECT_EQ(got[4].key, KeyDown);
+  EXPECT_FALSE(pf.window().fullscreen());  // four toggles
+  EXPECT_EQ(pf.desktop().settings(), (Settings{false, 9, true}));
+}
+
+uint32_t shown(SDL_Window* w, int x, int y) {
+  SDL_Surface* s = SDL_GetWindowSurface(w);
+  uint32_t p = static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
+  uint8_t r, g, b;
+  SDL_GetRGB(p, s->format, &r, &g, &b);
+  return Rgb{r, g, b}.packed();
+}
+
+TEST_F(RealDesktop, FullscreenCentresThePictureOnBlackAndEveryClickCounts) {
+  SdlPlatform pf;
+  Surface screen(768, 576);
+  screen.trackChanges();
+  fillBox(screen, 0, 0, 767, 575, Rgb{200, 100, 50});
+  pf.attachScreen(screen);
+  pushKey(SDLK_F11);
+  EXPECT_TRUE(drain(pf).empty());
+  ASSERT_TRUE(pf.window().fullscreen());
+  // The dummy driver's desktop is 1024 x 768.
+  SDL_Window* w = pf.sdlWindow();
+  EXPECT_EQ(shown(w, 128, 96), 0xc86432u);
+  EXPECT_EQ(shown(w, 128 + 767, 96 + 575), 0xc86432u);
+  EXPECT_EQ(shown(w, 127, 300), 0u);
+  EXPECT_EQ(shown(w, 500, 96 + 576), 0u);
+  pushClick(3, 3);
+  pushClick(500, 400);
+  EXPECT_EQ(drain(pf).size(), 2u);
+
+  pushKey(SDLK_F11);
+  drain(pf);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(w, &ww, &wh);
+  EXPECT_EQ(ww, 800);
+  EXPECT_EQ(wh, 600);
+  pushClick(3, 3);
+  EXPECT_TRUE(drain(pf).empty());
+  EXPECT_EQ(shown(w, 16, 12), 0xc86432u);
+}
+
+TEST_F(RealDesktop, AfterAGameOverTheDesktopsKeysDoNotEndTheProgramAndAnyOtherKeyDoes) {
+  SdlPlatform pf;
+  std::unique_ptr<TextRenderer> text = TextRenderer::open();
+  ReadyGame game(pf, *text, {{}, 0.5});
+  game.g.st.Mode = ModeGameOver;
+  for (SDL_Keycode sym : {SDLK_F12, SDLK_m, SDLK_MINUS, SDLK_PLUS, SDLK_F11, SDLK_F11, SDLK_m}) pushKey(sym);
+  pushKey(SDLK_SPACE);
+  pushKey(SDLK_DOWN);  // never handled: the program has ended
+  int handled = 0;
+  struct Counting : Handlers {
+    App& app;
+    int& n;
+    Counting(App& a, int& count) : app(a), n(count) {}
+    void onTimer(int i) override { app.onTimer(i); }
+    void onInput(const InputEvent& ev) override {
+      ++n;
+      app.onInput(ev);
+    }
+    void onQuitRequest() override { app.onQuitRequest(); }
+  } counting(game.app, handled);
+  game.loop.run(counting);
+  EXPECT_TRUE(pf.endRequested());
+  EXPECT_EQ(handled, 1);
+}
+
+}  // namespace
+}  // namespace mof
