@@ -15,9 +15,11 @@ CommandLine parse(std::vector<const char*> args) {
   return parseCommandLine(int(args.size()), args.data());
 }
 
-TEST(CommandLine, ReadsTheThreeOptions) {
-  EXPECT_EQ(parse({}).scale, 1);
-  EXPECT_FALSE(parse({}).help || parse({}).version);
+TEST(CommandLine, ReadsTheOptions) {
+  EXPECT_EQ(parse({}).scale, std::nullopt);  // the largest that fits
+  EXPECT_FALSE(parse({}).help || parse({}).version || parse({}).fullscreen);
+  EXPECT_TRUE(parse({"--fullscreen"}).fullscreen);
+  EXPECT_EQ(parse({"--fullscreen", "--scale", "2"}).scale, 2);
   EXPECT_TRUE(parse({"--help"}).help);
   EXPECT_TRUE(parse({"--version"}).version);
   for (int n = 1; n <= 4; ++n) {
@@ -39,6 +41,7 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
       {"--lang"},         {"--lang", "de"},  {"--lang", "ja_JP"},
       {"--lang", ""},     {"--lang=en"},
       {"--bad\nline"},    {"\x1b[2J\t"},
+      {"--fullscreen=1"}, {"-f"},            {"--fullscreen", "1"}, {"--full"},
   };
   for (const auto& args : bad) {
     try {

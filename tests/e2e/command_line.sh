@@ -6,10 +6,12 @@ game="$1/mofurican"
 fail() { echo "command_line: $*"; exit 1; }
 
 [ "$(env -u DISPLAY "$game" --version)" = "mofurican 1.0.0" ] || fail "--version"
-env -u DISPLAY "$game" --help | grep -q -- "--scale N" || fail "--help"
-env -u DISPLAY "$game" --help | grep -q -- "--lang ja|en" || fail "--help does not name --lang"
+help=$(env -u DISPLAY "$game" --help)
+for want in "--scale N" "--fullscreen" "--lang ja|en" "F11 or Alt+Enter" "M sound" "- and +" "F12" "gamepad"; do
+  grep -qF -- "$want" <<<"$help" || fail "--help does not name '$want'"
+done
 
-for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--fullscreen" "extra" "--lang" "--lang fr" $'\e[2J'; do
+for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--fullscreen=1" "--full" "extra" "--lang" "--lang fr" $'\e[2J'; do
   status=0
   # shellcheck disable=SC2086
   err=$(env -u DISPLAY "$game" $args 2>&1 >/dev/null) || status=$?

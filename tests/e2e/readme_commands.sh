@@ -16,7 +16,7 @@ says() { grep -qF -- "$1" README.md || fail "the README no longer says: $1"; }
 says "./play        # install what is missing, build, and play"
 ./play --version | grep -qx "mofurican 1.0.0" || fail "./play --version"
 ./play --help | grep -q -- "--scale N" || fail "./play --help"
-start_xvfb
+start_xvfb 1700x1300x24  # room for a window of scale 2
 ./play --scale 2 >"$MOF_TMP/out" 2>"$MOF_TMP/err" &
 GAME=$!
 MOF_PIDS+=($GAME)
