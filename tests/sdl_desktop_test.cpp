@@ -23,11 +23,13 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/Settings.h"
+#include "tests/support/SdlEvents.h"
 
 namespace mof {
 namespace {
 
 namespace fs = std::filesystem;
+using test::drain, test::keysym, test::pushClick, test::pushKey, test::shown;
 
 struct Folder {
   fs::path path;
@@ -91,14 +93,6 @@ TEST(Placement, FullscreenCentresTheLargestWholeNumberScale) {
 }
 
 // --- The desktop's keys ---
-
-SDL_Keysym keysym(SDL_Keycode sym, uint16_t mod = KMOD_NONE) {
-  SDL_Keysym k{};
-  k.sym = sym;
-  k.scancode = SDL_SCANCODE_UNKNOWN;
-  k.mod = mod;
-  return k;
-}
 
 TEST(DesktopKeys, OnlyTheirOwnKeysAreTheDesktops) {
   struct Case {
@@ -283,37 +277,7 @@ TEST(Screenshot, AFolderThatCannotBeWrittenIsOneLineAndNoFile) {
 
 // --- The real platform ---
 
-class RealDesktop : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
-  }
-};
-
-void pushKey(SDL_Keycode sym, uint16_t mod = KMOD_NONE, bool repeat = false) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym = keysym(sym, mod);
-  e.key.repeat = repeat;
-  SDL_PushEvent(&e);
-}
-
-void pushClick(int x, int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = x;
-  e.button.y = y;
-  SDL_PushEvent(&e);
-}
-
-std::vector<InputEvent> drain(SdlPlatform& pf) {
-  std::vector<InputEvent> got;
-  while (auto ev = pf.nextInput(pf.ticks() + 20)) got.push_back(*ev);
-  return got;
-}
+using RealDesktop = test::OnDummyDrivers;
 
 TEST_F(RealDesktop, TheDesktopsKeysNeverReachTheGameAndEveryOtherKeyDoes) {
   SdlPlatform pf;
@@ -337,14 +301,6 @@ TEST_F(RealDesktop, TheDesktopsKeysNeverReachTheGameAndEveryOtherKeyDoes) {
   EXPECT_EQ(got[4].key, KeyDown);
   EXPECT_FALSE(pf.window().fullscreen());  // four toggles
   EXPECT_EQ(pf.desktop().settings(), (Settings{false, 9, true}));
-}
-
-uint32_t shown(SDL_Window* w, int x, int y) {
-  SDL_Surface* s = SDL_GetWindowSurface(w);
-  uint32_t p = static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
-  uint8_t r, g, b;
-  SDL_GetRGB(p, s->format, &r, &g, &b);
-  return Rgb{r, g, b}.packed();
 }
 
 TEST_F(RealDesktop, FullscreenCentresThePictureOnBlackAndEveryClickCounts) {

@@ -15,19 +15,12 @@
 #include "app/Trace.h"
 #include "platform/ProgramFolder.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "tests/support/SdlEvents.h"
 
 namespace mof {
 namespace {
 
-class Gamepad : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // The window-less driver never has the focus that pads wait for.
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
-  }
-};
+using Gamepad = test::OnDummyDrivers;
 
 // A pad plugged in for as long as this lives.
 class VirtualPad {

@@ -8,17 +8,14 @@
 #include "base/Surface.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "tests/support/SdlEvents.h"
 
 namespace mof {
 namespace {
 
-class SdlPlatformTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-};
+using namespace test;
+
+class SdlPlatformTest : public OnDummyDrivers {};
 
 // SDL's own keyboard map is there once its video is up.
 class SdlKeys : public SdlPlatformTest {
@@ -71,27 +68,10 @@ TEST(InputQueue, KeepsOrderAndDropsWhatDoesNotFit) {
   }
 }
 
-void pushKey(SDL_Keycode sym, bool repeat = false) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = sym;
-  e.key.repeat = repeat;
-  SDL_PushEvent(&e);
-}
-
 void pushKeyUp(SDL_Keycode sym) {
   SDL_Event e{};
   e.type = SDL_KEYUP;
   e.key.keysym.sym = sym;
-  SDL_PushEvent(&e);
-}
-
-void pushClick(int x, int y, uint8_t button = SDL_BUTTON_LEFT) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = button;
-  e.button.x = x;
-  e.button.y = y;
   SDL_PushEvent(&e);
 }
 
@@ -101,18 +81,12 @@ void pushQuit() {
   SDL_PushEvent(&e);
 }
 
-std::vector<InputEvent> drain(SdlPlatform& pf) {
-  std::vector<InputEvent> got;
-  while (auto ev = pf.nextInput(pf.ticks())) got.push_back(*ev);
-  return got;
-}
-
 TEST_F(SdlPlatformTest, InputDuringAWaitComesAfterwardsInOrder) {
   SdlPlatform pf;
   pushKey(SDLK_RIGHT);
   pushKeyUp(SDLK_RIGHT);
   pushKey(SDLK_DOWN);
-  pushKey(SDLK_DOWN, true);  // held down: repeats count
+  pushKey(SDLK_DOWN, KMOD_NONE, true);  // held down: repeats count
   pushClick(400, 300, SDL_BUTTON_RIGHT);
   pushKey(SDLK_ESCAPE);
   pf.waitPast(pf.ticks(), 5);
@@ -179,14 +153,6 @@ TEST_F(SdlPlatformTest, WaitingForInputEndsAtTheDeadline) {
   uint32_t deadline = pf.ticks() + 15;
   EXPECT_FALSE(pf.nextInput(deadline));
   EXPECT_GE(int32_t(pf.ticks() - deadline), 0);
-}
-
-uint32_t shown(SDL_Window* w, int x, int y) {
-  SDL_Surface* s = SDL_GetWindowSurface(w);
-  uint32_t p = static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
-  uint8_t r, g, b;
-  SDL_GetRGB(p, s->format, &r, &g, &b);
-  return Rgb{r, g, b}.packed();
 }
 
 TEST_F(SdlPlatformTest, PresentsTheChangedRectanglesAtTheirPlace) {

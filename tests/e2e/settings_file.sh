@@ -8,30 +8,15 @@ build="$1"
 src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
 source "$src/tests/e2e/lib/xvfb.sh"
 source "$src/tests/e2e/lib/game.sh"
-trace="$MOF_TMP/trace.jsonl"
+trace="$MOF_TMP/trace.jsonl"  # start_office writes it
 file="$XDG_CONFIG_HOME/mofurican/settings.ini"
 start_xvfb 1920x1080x24
 start_window_manager
 
-start_office() {
-  : >"$trace"
-  MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" start_game "$build" "$@"
-  wait_for_office "$trace" "$GAME" || fail "no office screen"
-}
 
 quit() {
   xdotool key Escape
   ends_within "$GAME" 2 || fail "still running after Esc"
-}
-
-# Waits up to two seconds for the window's width to be $1.
-wait_width() {
-  local i
-  for i in $(seq 40); do
-    xwininfo -id "$WINDOW" | grep -qF "Width: $1" && return 0
-    sleep 0.05
-  done
-  fail "wanted the window $1 wide: $(xwininfo -id "$WINDOW" | grep -E 'Width|Height' | tr -s ' \n' ' ')"
 }
 
 settings_are() {
@@ -42,22 +27,22 @@ settings_are() {
 no_word() { [ ! -s "$MOF_TMP/err" ] || fail "$1: said $(cat "$MOF_TMP/err")"; }
 
 # Nothing is written until the player changes something.
-start_office
-wait_width 800
+start_office "$build"
+wait_geometry 560 240 800 600
 sleep 0.3
 [ ! -e "$file" ] || fail "a settings file without a change: $(cat "$file")"
 xdotool key F11 m minus minus minus
-wait_width 1920
+wait_geometry 0 0 1920 1080
 sleep 0.3
 settings_are true 7 true
 quit
 no_word "the first run"
 
 # The next run starts as the last one ended.
-start_office
-wait_width 1920
+start_office "$build"
+wait_geometry 0 0 1920 1080
 xdotool key F11
-wait_width 800
+wait_geometry 560 240 800 600
 sleep 0.3
 settings_are false 7 true
 quit
@@ -65,22 +50,22 @@ no_word "the second run"
 
 # The command line wins, and changes nothing in the file.
 before=$(cat "$file")
-start_office --fullscreen
-wait_width 1920
+start_office "$build" --fullscreen
+wait_geometry 0 0 1920 1080
 quit
 [ "$(cat "$file")" = "$before" ] || fail "--fullscreen changed the file: $(cat "$file")"
 
 # A broken file: the defaults and one line; the file is left as it was.
 printf '\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff' >"$file"
 cp "$file" "$MOF_TMP/broken"
-start_office
-wait_width 800
+start_office "$build"
+wait_geometry 560 240 800 600
 [ "$(cat "$MOF_TMP/err")" = "mofurican: cannot read the settings in $file (not a settings file); starting with the defaults" ] ||
   fail "the line for a broken file: $(cat "$MOF_TMP/err")"
 quit
 cmp -s "$file" "$MOF_TMP/broken" || fail "the broken file was changed without a change of the player"
 : >"$file"
-start_office
+start_office "$build"
 [ "$(grep -c 'not a settings file' "$MOF_TMP/err")" -eq 1 ] || fail "an empty file: $(cat "$MOF_TMP/err")"
 quit
 
@@ -92,7 +77,7 @@ if [ "$(id -u)" -eq 0 ]; then
 else
   chmod 555 "$XDG_CONFIG_HOME"
 fi
-start_office
+start_office "$build"
 xdotool key m m minus KP_Add equal
 xdotool key Right
 for i in $(seq 100); do [ "$(grep -c . "$trace")" -ge 2 ] && break; sleep 0.05; done

@@ -7,25 +7,19 @@ build="$1"
 src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
 source "$src/tests/e2e/lib/xvfb.sh"
 source "$src/tests/e2e/lib/game.sh"
-random=0.5
 
-"$build/mofurican-headless" --random $random --shot "$MOF_TMP/runner.png"
+"$build/mofurican-headless" --random 0.5 --shot "$MOF_TMP/runner.png"
 
 # Starts the game on a new screen of size $1 with the arguments after it;
 # checks that its window has scale $2, centred, showing the runner's picture.
 window_on() {
-  local screen=$1 scale=$2 trace="$MOF_TMP/trace.jsonl"
+  local screen=$1 scale=$2
   shift 2
   start_xvfb "${screen}x24"
-  : >"$trace"
-  MOFURICAN_TEST_RANDOM=$random MOFURICAN_TEST_TRACE="$trace" start_game "$build" "$@"
-  wait_for_office "$trace" "$GAME" || fail "$screen: no office screen"
+  start_office "$build" "$@"
   local sw=${screen%x*} sh=${screen#*x} w=$((800 * scale)) h=$((600 * scale))
-  local x=$(((sw - w) / 2)) y=$(((sh - h) / 2)) geometry
-  geometry=$(xwininfo -id "$WINDOW")
-  for want in "Absolute upper-left X:  $x" "Absolute upper-left Y:  $y" "Width: $w" "Height: $h"; do
-    grep -qF "$want" <<<"$geometry" || fail "$screen $*: wanted '$want' in: $geometry"
-  done
+  local x=$(((sw - w) / 2)) y=$(((sh - h) / 2))
+  geometry_is $x $y $w $h || fail "$screen $*: wanted $w x $h at ($x, $y): $(xwininfo -id "$WINDOW")"
   screenshot "$MOF_TMP/window.png"
   python3 "$src/tests/e2e/lib/same_screen.py" "$MOF_TMP/window.png" "$MOF_TMP/runner.png" \
     $((x + 16 * scale)) $((y + 12 * scale)) "$scale" || fail "$screen $*: the picture"

@@ -9,29 +9,10 @@ src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
 source "$src/tests/e2e/lib/xvfb.sh"
 source "$src/tests/e2e/lib/game.sh"
 pixels=(python3 "$src/tests/e2e/lib/pixels.py")
-random=0.5
-trace="$MOF_TMP/trace.jsonl"
+trace="$MOF_TMP/trace.jsonl"  # start_office writes it
 start_xvfb 2560x1440x24
 start_window_manager
-"$build/mofurican-headless" --random $random --shot "$MOF_TMP/runner.png"
-
-geometry_is() {
-  local geometry want
-  geometry=$(xwininfo -id "$WINDOW")
-  for want in "Absolute upper-left X:  $1" "Absolute upper-left Y:  $2" "Width: $3" "Height: $4"; do
-    grep -qF "$want" <<<"$geometry" || return 1
-  done
-}
-
-# Waits up to two seconds for the window to have the geometry X Y W H.
-wait_geometry() {
-  local i
-  for i in $(seq 40); do
-    geometry_is "$@" && return 0
-    sleep 0.05
-  done
-  fail "wanted the window at $* but: $(xwininfo -id "$WINDOW" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
-}
+"$build/mofurican-headless" --random 0.5 --shot "$MOF_TMP/runner.png"
 
 # 1536x1152 (scale 2) at (512, 144) on black.
 fullscreen_shows_the_picture() {
@@ -43,13 +24,8 @@ fullscreen_shows_the_picture() {
     black:2559:1439 || fail "fullscreen: black around the picture"
 }
 
-start_office() {
-  : >"$trace"
-  MOFURICAN_TEST_RANDOM=$random MOFURICAN_TEST_TRACE="$trace" start_game "$build" "$@"
-  wait_for_office "$trace" "$GAME" || fail "no office screen"
-}
 
-start_office
+start_office "$build"
 wait_geometry 480 120 1600 1200
 xdotool key F11
 wait_geometry 0 0 2560 1440
@@ -69,7 +45,7 @@ sleep 0.3
   fail "a fullscreen key reached the game: $(cut -c1-60 "$trace")"
 click_ends_game 20 20
 
-start_office --fullscreen
+start_office "$build" --fullscreen
 wait_geometry 0 0 2560 1440
 fullscreen_shows_the_picture
 xdotool key F11

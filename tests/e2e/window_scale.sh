@@ -10,10 +10,7 @@ pixels=(python3 "$src/tests/e2e/lib/pixels.py")
 start_xvfb 1700x1300x24
 
 start_game "$build" --scale 2
-geometry=$(xwininfo -id "$WINDOW")
-for want in "Absolute upper-left X:  50" "Absolute upper-left Y:  50" "Width: 1600" "Height: 1200"; do
-  grep -qF "$want" <<<"$geometry" || fail "window geometry: wanted '$want' in: $geometry"
-done
+geometry_is 50 50 1600 1200 || fail "window geometry: $(xwininfo -id "$WINDOW")"
 
 # The drawing area starts 32 and 24 pixels into the window.
 left=$((50 + 32)) top=$((50 + 24))

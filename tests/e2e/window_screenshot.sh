@@ -7,8 +7,7 @@ build="$1"
 src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
 source "$src/tests/e2e/lib/xvfb.sh"
 source "$src/tests/e2e/lib/game.sh"
-random=0.5
-trace="$MOF_TMP/trace.jsonl"
+trace="$MOF_TMP/trace.jsonl"  # start_office writes it
 start_xvfb 2560x1440x24
 export HOME="$MOF_TMP/home"
 mkdir -p "$HOME/Pictures" "$HOME/My shots" "$XDG_CONFIG_HOME"
@@ -23,15 +22,10 @@ wait_lines() {
   fail "wanted $2 lines in $1: $(cat "$1")"
 }
 
-start_office() {
-  : >"$trace"
-  MOFURICAN_TEST_RANDOM=$random MOFURICAN_TEST_TRACE="$trace" start_game "$build" "$@"
-  wait_for_office "$trace" "$GAME" || fail "no office screen"
-}
 
 # The desktop's own pictures folder, with a blank in its name.
 echo 'XDG_PICTURES_DIR="$HOME/My shots"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
-start_office
+start_office "$build"
 xdotool key Right Right
 wait_lines "$trace" 3
 xdotool key F12
@@ -42,7 +36,7 @@ shot=$(ls "$HOME/My shots"/mofurican-*.png 2>/dev/null) || fail "no screenshot i
 [[ $(basename "$shot") =~ ^mofurican-20[0-9]{2}-[01][0-9]-[0-3][0-9]-[0-2][0-9][0-5][0-9][0-6][0-9]\.png$ ]] ||
   fail "the name: $shot"
 [ "$(identify -format '%wx%h' "$shot")" = 768x576 ] || fail "not 768x576: $(identify "$shot")"
-"$build/mofurican-headless" --random $random --keys "RR" --shot "$MOF_TMP/runner.png"
+"$build/mofurican-headless" --random 0.5 --keys "RR" --shot "$MOF_TMP/runner.png"
 python3 "$src/tests/e2e/lib/same_screen.py" "$shot" "$MOF_TMP/runner.png" 0 0 || fail "the screenshot's pixels"
 xdotool key F12
 wait_lines "$MOF_TMP/out" 2
@@ -53,7 +47,7 @@ ends_within "$GAME" 2 || fail "still running after Esc"
 
 # No folder named: ~/Pictures.
 rm "$XDG_CONFIG_HOME/user-dirs.dirs"
-start_office
+start_office "$build"
 xdotool key F12
 wait_lines "$MOF_TMP/out" 1
 ls "$HOME/Pictures"/mofurican-*.png >/dev/null 2>&1 || fail "no screenshot in ~/Pictures: $(cat "$MOF_TMP/out")"
@@ -66,7 +60,7 @@ mkdir "$locked"
 chmod 555 "$locked"
 [ "$(id -u)" -ne 0 ] || locked=/proc/1
 echo "XDG_PICTURES_DIR=\"$locked\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
-start_office
+start_office "$build"
 xdotool key F12
 wait_lines "$MOF_TMP/err" 1
 [[ $(cat "$MOF_TMP/err") == "mofurican: cannot save the screenshot in $locked ("*"); the game goes on" ]] ||

@@ -48,3 +48,32 @@ click_is_ignored() {
   sleep 0.3
   kill -0 "$GAME" 2>/dev/null || fail "a click at ($1,$2) ended the program"
 }
+
+# start_game with the random source pinned at 0.5 and the trace written to
+# $MOF_TMP/trace.jsonl; returns once the office screen is complete.
+start_office() {
+  local build=$1
+  shift
+  : >"$MOF_TMP/trace.jsonl"
+  MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$MOF_TMP/trace.jsonl" start_game "$build" "$@"
+  wait_for_office "$MOF_TMP/trace.jsonl" "$GAME" || fail "no office screen"
+}
+
+# True when the game's window has the geometry X Y W H.
+geometry_is() {
+  local geometry want
+  geometry=$(xwininfo -id "$WINDOW")
+  for want in "Absolute upper-left X:  $1" "Absolute upper-left Y:  $2" "Width: $3" "Height: $4"; do
+    grep -qF "$want" <<<"$geometry" || return 1
+  done
+}
+
+# Waits up to two seconds for the window to have the geometry X Y W H.
+wait_geometry() {
+  local i
+  for i in $(seq 40); do
+    geometry_is "$@" && return 0
+    sleep 0.05
+  done
+  fail "wanted the window at $* but: $(xwininfo -id "$WINDOW" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
+}
