@@ -226,7 +226,7 @@ TEST(RealVolume, TheStepsScaleTheEffectsAndNothingIsHeardMuted) {
     RealSound pf(box.folder());
     for (int level : {10, 5, 1, 0}) {
       pf.audio.setVolume(level, 10);
-      Play(pf.st, pf, 1);
+      Play(pf, pf.st.AppPath, 1);
       std::this_thread::sleep_for(milliseconds(250));
     }
   }
@@ -249,7 +249,7 @@ TEST(RealVolume, MutedMusicIsSilentAndComesBack) {
   {
     RealSound pf(box.folder());
     pf.audio.setVolume(0, 10);
-    OpenM(pf.st, pf, 1);
+    OpenM(pf, pf.st.AppPath, 1);
     PlayM(pf, 0);
     std::this_thread::sleep_for(milliseconds(1500));
     EXPECT_EQ(pf.status(), "playing");
