@@ -14,6 +14,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "sound/Sound.h"
 #include "state/GameState.h"
 
@@ -240,6 +241,31 @@ TEST(RealVolume, TheStepsScaleTheEffectsAndNothingIsHeardMuted) {
   }
   EXPECT_NEAR(double(out.size() - countOf(out, 0)), double(all), kConversionSlack)
       << "something else was heard";
+}
+
+// The real platform starts with the volume and the sound off of the settings.
+TEST(RealVolume, ThePlatformStartsWithTheSettingsVolume) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  struct Case {
+    Settings settings;
+    int16_t heard;
+  };
+  for (Case c : {Case{{false, 5, false}, kHigh / 2}, Case{{false, 10, true}, 0}}) {
+    Sandbox box;  // the disk driver starts its file anew with each device
+    writeFile(box.root / "se/se1.wav", steadyWav(kHigh, 100));
+    {
+      SdlPlatform pf(DesktopSetup{1, c.settings, {}, nullptr});
+      pf.effects().play(box.folder() + "se/se1");
+      std::this_thread::sleep_for(milliseconds(250));
+    }
+    auto out = box.output();
+    size_t loud = c.heard ? samplesOf(100) : 0;
+    EXPECT_NEAR(double(out.size() - countOf(out, 0)), double(loud), kConversionSlack) << c.heard;
+    if (c.heard) {
+      EXPECT_NEAR(double(countOf(out, c.heard)), double(loud), kConversionSlack);
+    }
+  }
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST(RealVolume, MutedMusicIsSilentAndComesBack) {

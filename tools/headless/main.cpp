@@ -5,11 +5,11 @@
 
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
+#include "pictures/PngWrite.h"
 #include "platform/ProgramFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/headless/Options.h"
 #include "tools/headless/Output.h"
-#include "pictures/PngWrite.h"
 
 namespace {
 
