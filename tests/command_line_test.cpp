@@ -34,14 +34,29 @@ TEST(CommandLine, ReadsTheOptions) {
 
 TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--scale"},        {"--scale", "0"},  {"--scale", "5"},
-      {"--scale", "-1"},  {"--scale", "2x"}, {"--scale", ""},
-      {"--scale", "1.5"}, {"--scale=2"},     {"-h"},
-      {"--seed", "3"},    {"game.sav"},      {"--scale", " 2"},
-      {"--lang"},         {"--lang", "de"},  {"--lang", "ja_JP"},
-      {"--lang", ""},     {"--lang=en"},
-      {"--bad\nline"},    {"\x1b[2J\t"},
-      {"--fullscreen=1"}, {"-f"},            {"--fullscreen", "1"}, {"--full"},
+      {"--scale"},
+      {"--scale", "0"},
+      {"--scale", "5"},
+      {"--scale", "-1"},
+      {"--scale", "2x"},
+      {"--scale", ""},
+      {"--scale", "1.5"},
+      {"--scale=2"},
+      {"-h"},
+      {"--seed", "3"},
+      {"game.sav"},
+      {"--scale", " 2"},
+      {"--lang"},
+      {"--lang", "de"},
+      {"--lang", "ja_JP"},
+      {"--lang", ""},
+      {"--lang=en"},
+      {"--bad\nline"},
+      {"\x1b[2J\t"},
+      {"--fullscreen=1"},
+      {"-f"},
+      {"--fullscreen", "1"},
+      {"--full"},
   };
   for (const auto& args : bad) {
     try {

@@ -268,8 +268,8 @@ TEST(Screenshot, AFolderThatCannotBeWrittenIsOneLineAndNoFile) {
   EXPECT_NE(shot.line.find("cannot save the screenshot in " + dir / "file"), std::string::npos) << shot.line;
   EXPECT_EQ(shot.line.find('\n'), std::string::npos);
 
-  ShotOutcome failing =
-      saveScreenshot(screen, dir.path, std::time(nullptr), [](std::FILE*, const Surface&) { return false; });
+  ShotOutcome failing = saveScreenshot(screen, dir.path, std::time(nullptr),
+                                       [](std::ostream&, const Surface&) { return false; });
   EXPECT_FALSE(failing.saved);
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir.path), {}).size(), 1u)
       << "a broken file was left";
