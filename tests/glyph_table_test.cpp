@@ -1,0 +1,142 @@
+// The built-in glyph table of the web page: every text the game draws in
+// whole games and every line of the message table is in it, and it gives
+// exactly the pixels of the desktop's FreeType renderer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ReadyGame.h"
+#include "state/HenSyoki.h"
+#include "text/table/TableText.h"
+#include "tools/headless/Options.h"
+
+namespace mof {
+namespace {
+
+struct Drawn {
+  std::string text;
+  int points;
+  bool bold;
+  auto operator<=>(const Drawn&) const = default;
+};
+
+// The desktop renderer, noting every text and style it is asked for.
+class RecordingText : public TextRenderer {
+ public:
+  explicit RecordingText(TextRenderer& inner) : inner_(inner) {}
+  void draw(Surface& s, int x, int y, std::string_view utf8, const TextStyle& style) override {
+    drawn.insert({std::string(utf8), style.points, style.bold});
+    inner_.draw(s, x, y, utf8, style);
+  }
+  std::set<Drawn> drawn;
+
+ private:
+  TextRenderer& inner_;
+};
+
+std::string fixture(const std::string& name) {
+  const char* src = std::getenv("MOF_SOURCE_DIR");
+  std::ifstream in(std::string(src ? src : ".") + "/tests/e2e/fixtures/" + name);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The texts of a whole game played as the runner plays it.
+void playFixture(RecordingText& text, double random, const std::string& keys) {
+  HeadlessPlatform pf;
+  ReadyGame game(pf, text, {std::nullopt, random}, &sharedPictures());
+  pf.onPinRandom = [&game](double r) { game.g.rng.pin(r); };
+  for (const ScriptStep& step : parseKeyScript(keys)) pf.addStep(step);
+  game.app.Form_Load();
+  game.loop.run(game.app, [&] { return game.app.officeReady(); });
+  pf.startScript(1);
+  game.loop.run(game.app);
+}
+
+class GlyphTableTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    desktop = TextRenderer::open().release();
+    recorded = new RecordingText(*desktop);
+    // The won game, on through every closing line.
+    playFixture(*recorded, 0.7, fixture("winning_game.keys") + " 30D");
+    playFixture(*recorded, 0.55, fixture("losing_game.keys"));
+  }
+  static void TearDownTestSuite() {
+    delete recorded;
+    delete desktop;
+  }
+
+  // Every line the employees and the president can say, in both styles of
+  // the message window and the boxes.
+  static std::set<Drawn> messageTable() {
+    GameState st;
+    Random rng;
+    HenSyoki(st, rng, "./", [] {});
+    std::set<Drawn> out;
+    for (const auto& speaker : st.JMes)
+      for (const auto& situation : speaker)
+        for (const std::string& line : situation)
+          for (int points : {10, 11}) out.insert({line, points, points == 11});
+    for (const std::string& name : st.JName) out.insert({name, 11, true});
+    return out;
+  }
+
+  static TextRenderer* desktop;
+  static RecordingText* recorded;
+};
+
+TextRenderer* GlyphTableTest::desktop = nullptr;
+RecordingText* GlyphTableTest::recorded = nullptr;
+
+TEST_F(GlyphTableTest, WholeGamesDrawManyTexts) {
+  EXPECT_GT(recorded->drawn.size(), 200u);
+  EXPECT_TRUE(recorded->drawn.count({"☆☆　おしまい　☆☆", 10, false})) << "the won game reaches its last line";
+}
+
+TEST_F(GlyphTableTest, HasEveryCharacterOfEveryText) {
+  TableText table;
+  Surface s(768, 40);
+  std::set<Drawn> texts = messageTable();
+  texts.insert(recorded->drawn.begin(), recorded->drawn.end());
+  for (const Drawn& d : texts) table.draw(s, 0, 0, d.text, {d.points, d.bold, kBlack});
+  for (const GlyphKey& k : table.missing())
+    ADD_FAILURE() << "no glyph U+" << std::hex << uint32_t(k.cp) << std::dec << " at " << int(k.ppem) << " px"
+                  << (k.bold ? " bold" : "");
+}
+
+TEST_F(GlyphTableTest, TablesMissingGlyphIsReported) {
+  TableText table;
+  Surface s(100, 40);
+  table.draw(s, 0, 0, "\xe9\xbe\x98", {10, false, kBlack});  // a kanji no text has
+  EXPECT_EQ(table.missing().size(), 1u);
+}
+
+// The same pixels as the desktop, on a hatched ground so that blending shows.
+TEST_F(GlyphTableTest, DrawsTheDesktopsPixels) {
+  TableText table;
+  std::set<Drawn> texts = messageTable();
+  texts.insert(recorded->drawn.begin(), recorded->drawn.end());
+  int differing = 0;
+  for (const Drawn& d : texts) {
+    Surface a(768, 40), b(768, 40);
+    for (int y = 0; y < 40; y += 2) drawLine(a, 0, y, 767, y, {95, 96, 143});
+    b = a;
+    const TextStyle style{d.points, d.bold, {255, 255, 255}};
+    desktop->draw(a, 3, 5, d.text, style);
+    table.draw(b, 3, 5, d.text, style);
+    bool same = true;
+    for (int y = 0; y < 40 && same; ++y)
+      for (int x = 0; x < 768 && same; ++x) same = a.pixel(x, y) == b.pixel(x, y);
+    if (!same && ++differing <= 5) ADD_FAILURE() << "other pixels for \"" << d.text << "\"";
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace mof
