@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "base/Surface.h"
+#include "platform/SoundLog.h"
 
 namespace mof {
 
@@ -51,22 +52,16 @@ void HeadlessPlatform::present() {
   });
 }
 
-void HeadlessPlatform::logSound(const std::string& what) {
-  if (onSoundLine) onSoundLine(std::to_string(clock_) + " " + what);
+void HeadlessPlatform::logSound(const std::string& line) {
+  if (onSoundLine) onSoundLine(line);
 }
 
 void HeadlessPlatform::Effects::play(const std::string& path) {
-  if (path.empty()) {
-    owner->logSound("se stop");
-    return;
-  }
-  // ".../se/se7" -> 7
-  size_t name = path.rfind("se");
-  owner->logSound("se " + path.substr(name + 2));
+  owner->logSound(effectLogLine(owner->clock_, path));
 }
 
 void HeadlessPlatform::Media::send(std::string_view command, std::string* reply) {
-  owner->logSound("mci " + std::string(command));
+  owner->logSound(mediaLogLine(owner->clock_, command));
   owner->device_.send(command, reply);
 }
 

@@ -52,7 +52,7 @@ class HeadlessPlatform : public Platform {
   uint64_t presents() const { return presents_; }
 
  private:
-  void logSound(const std::string& what);
+  void logSound(const std::string& line);
   void applyPins();
 
   struct Effects : EffectPlayer {
