@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 #include <system_error>
 
@@ -30,6 +32,19 @@ std::optional<Number> parseNumber(std::string_view text) {
   Number value{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// A real in plain decimal notation. strtod, because not every standard
+// library reads reals with from_chars; the program keeps the "C" locale.
+std::optional<double> parseReal(std::string_view text) {
+  const std::string s(text);
+  const bool plain =
+      !s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '.' || s[0] == '-');
+  if (!plain || s.find_first_of("xXpP") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  double value = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size()) return std::nullopt;
   return value;
 }
 
@@ -80,7 +95,7 @@ TestHooks readTestHooks(EnvLookup lookup) {
     if (!hooks.seed) throw BadCommandLine("MOFURICAN_TEST_SEED wants a whole number");
   }
   if (const char* r = setting(lookup, "MOFURICAN_TEST_RANDOM")) {
-    hooks.random = parseNumber<double>(r);
+    hooks.random = parseReal(r);
     if (!hooks.random || !(*hooks.random >= 0 && *hooks.random < 1)) {
       throw BadCommandLine("MOFURICAN_TEST_RANDOM wants a number from 0 up to (not including) 1");
     }
