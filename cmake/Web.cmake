@@ -1,0 +1,60 @@
+# The game as a web page, with Debian's emscripten (no ports: they download).
+# The built-in glyphs, pictures, sounds and music come from a desktop build
+# of this tree (MOF_HOST_BUILD, target mofurican_web_data); the site is
+# written to MOF_SITE_DIR. scripts/build-web does both.
+set(MOF_HOST_BUILD "" CACHE PATH "desktop build folder with web-data/, se/ and bg/")
+set(MOF_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "where the site is written")
+set(data ${MOF_HOST_BUILD}/web-data)
+foreach(file ${data}/GlyphTable.cpp ${data}/DecodedPictures.cpp ${data}/bg1.mp3 ${MOF_HOST_BUILD}/se/se13.wav)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: build target mofurican_web_data in the desktop build MOF_HOST_BUILD first (scripts/build-web does)")
+  endif()
+endforeach()
+
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+include(cmake/Rooms.cmake)
+mof_room(mofurican_base base)
+mof_room(mofurican_platform platform USES mofurican_base)
+mof_room(mofurican_web platform/web USES mofurican_platform)
+mof_room(mofurican_state state USES mofurican_base)
+# The text interface without FreeType, and the glyph table under it.
+mof_room(mofurican_text text USES mofurican_base EXCLUDE "/Text\\.cpp$")
+add_library(mofurican_glyph_data STATIC ${data}/GlyphTable.cpp)
+target_include_directories(mofurican_glyph_data PRIVATE ${CMAKE_BINARY_DIR}/rooms/mofurican_text_table)
+mof_room(mofurican_text_table text/table USES mofurican_text LIBS mofurican_glyph_data)
+# The pictures already decoded: no PNG library.
+add_library(mofurican_picture_data STATIC ${data}/DecodedPictures.cpp)
+target_include_directories(mofurican_picture_data PRIVATE ${CMAKE_BINARY_DIR}/rooms/mofurican_pictures)
+target_link_libraries(mofurican_picture_data PRIVATE mofurican_base)
+mof_room(mofurican_pictures pictures USES mofurican_base LIBS mofurican_picture_data EXCLUDE "/Pictures\\.cpp$")
+mof_room(mofurican_sound sound USES mofurican_state mofurican_platform)
+mof_room(mofurican_game game USES mofurican_state mofurican_platform mofurican_text mofurican_pictures mofurican_sound)
+mof_room(mofurican_gfx gfx USES mofurican_game)
+mof_room(mofurican_sim sim USES mofurican_gfx)
+mof_room(mofurican_app app USES mofurican_sim EXCLUDE "/main\\.cpp$")
+
+add_executable(mofurican web/main.cpp)
+target_link_libraries(mofurican PRIVATE mofurican_app mofurican_web mofurican_text_table)
+set_target_properties(mofurican PROPERTIES SUFFIX ".js")
+target_link_options(mofurican PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072
+  -sEXPORTED_FUNCTIONS=_mof_play -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
+
+# The site: the page, the program and its sounds, ready for any web server.
+set(site_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css)
+set(effects "")
+foreach(n RANGE 1 13)
+  list(APPEND effects ${MOF_HOST_BUILD}/se/se${n}.wav)
+endforeach()
+add_custom_target(mofurican_site ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${MOF_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MOF_SITE_DIR}/se ${MOF_SITE_DIR}/bg
+  COMMAND ${CMAKE_COMMAND} -E copy ${site_files} $<TARGET_FILE:mofurican>
+    $<TARGET_FILE_DIR:mofurican>/mofurican.wasm ${MOF_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${effects} ${MOF_SITE_DIR}/se
+  COMMAND ${CMAKE_COMMAND} -E copy ${data}/bg1.mp3 ${MOF_SITE_DIR}/bg
+  DEPENDS mofurican ${site_files}
+  COMMENT "Writing the site to ${MOF_SITE_DIR}")

@@ -1,0 +1,50 @@
+# Data of the web page that the desktop build makes, with its own FreeType
+# and PNG paths, into web-data/: the glyph table (also checked by the unit
+# tests), the decoded pictures and the music rendered to MP3 (these two only
+# for scripts/build-web: target mofurican_web_data).
+set(web_data ${CMAKE_BINARY_DIR}/web-data)
+file(MAKE_DIRECTORY ${web_data})
+
+add_executable(mofurican-glyphs tools/glyphs/main.cpp)
+target_link_libraries(mofurican-glyphs PRIVATE mofurican_text)
+add_executable(mofurican-pictures tools/pictures/main.cpp)
+target_link_libraries(mofurican-pictures PRIVATE mofurican_pictures)
+set_target_properties(mofurican-glyphs mofurican-pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_data})
+
+# Every text the game can draw is quoted in these files.
+file(GLOB_RECURSE text_files CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/state/*.cpp ${CMAKE_SOURCE_DIR}/state/*.h
+  ${CMAKE_SOURCE_DIR}/sim/*.cpp ${CMAKE_SOURCE_DIR}/sim/*.h
+  ${CMAKE_SOURCE_DIR}/gfx/*.cpp ${CMAKE_SOURCE_DIR}/gfx/*.h
+  ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h
+  ${CMAKE_SOURCE_DIR}/game/*.h
+  ${CMAKE_SOURCE_DIR}/lang/*.cpp ${CMAKE_SOURCE_DIR}/lang/*.h
+  ${CMAKE_SOURCE_DIR}/po/*.po ${CMAKE_SOURCE_DIR}/po/*.pot)
+add_custom_command(
+  OUTPUT ${web_data}/GlyphTable.cpp
+  COMMAND mofurican-glyphs ${web_data}/GlyphTable.cpp ${text_files}
+  DEPENDS mofurican-glyphs ${text_files}
+  COMMENT "Rasterising every glyph of the game's texts")
+add_library(mofurican_glyph_data STATIC ${web_data}/GlyphTable.cpp)
+target_include_directories(mofurican_glyph_data PRIVATE ${CMAKE_BINARY_DIR}/rooms/mofurican_text_table)
+mof_room(mofurican_text_table text/table USES mofurican_text LIBS mofurican_glyph_data)
+
+add_custom_command(
+  OUTPUT ${web_data}/DecodedPictures.cpp
+  COMMAND mofurican-pictures ${web_data}/DecodedPictures.cpp
+  DEPENDS mofurican-pictures
+  COMMENT "Decoding the pictures for the web page")
+
+# The music as every browser plays it: the same piece through the same
+# soundfont, at the gain the desktop's mixer gives it.
+set(MOF_MUSIC_GAIN 1.0 CACHE STRING "FluidSynth gain of the web page's music")
+find_program(FLUIDSYNTH fluidsynth)
+find_program(LAME lame)
+add_custom_command(
+  OUTPUT ${web_data}/bg1.mp3
+  COMMAND ${CMAKE_COMMAND} -DFLUIDSYNTH=${FLUIDSYNTH} -DLAME=${LAME} -DGAIN=${MOF_MUSIC_GAIN}
+    -DMIDI=${CMAKE_BINARY_DIR}/bg/bg1.mid -DOUT=${web_data}/bg1.mp3 -P ${CMAKE_SOURCE_DIR}/cmake/RenderMusic.cmake
+  DEPENDS mofurican_sounds ${CMAKE_SOURCE_DIR}/cmake/RenderMusic.cmake
+  COMMENT "Rendering the music for the web page")
+add_custom_target(mofurican_web_data DEPENDS ${web_data}/GlyphTable.cpp ${web_data}/DecodedPictures.cpp
+  ${web_data}/bg1.mp3 mofurican_sounds)

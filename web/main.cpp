@@ -1,0 +1,78 @@
+// The game in the web page: the page calls mof_play() once the player has
+// started it, and again for each new game.
+#include <emscripten.h>
+
+#include <exception>
+#include <map>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/ReadyGame.h"
+#include "app/Trace.h"
+#include "platform/web/WebPlatform.h"
+#include "text/table/TableText.h"
+
+namespace {
+
+// clang-format off
+EM_JS(void, page_trace, (const char* line), { MofPage.trace(UTF8ToString(line)); });
+EM_JS(void, page_sound, (const char* line), { MofPage.soundLog(UTF8ToString(line)); });
+EM_JS(void, page_problem, (const char* text), { MofPage.problem(UTF8ToString(text)); });
+// clang-format on
+
+// Hands each finished line to the page.
+class LineBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override {
+    if (c == '\n') {
+      page_trace(line_.c_str());
+      line_.clear();
+    } else if (c != traits_type::eof()) {
+      line_ += char(c);
+    }
+    return c;
+  }
+
+ private:
+  std::string line_;
+};
+
+// The page's test settings, read as the desktop reads its environment.
+std::map<std::string, std::string> settings;
+const char* setting(const char* name) {
+  auto it = settings.find(name);
+  return it == settings.end() ? nullptr : it->second.c_str();
+}
+
+void play(const mof::TestHooks& hooks) {
+  using namespace mof;
+  static TableText text;
+  WebPlatform pf;
+  ReadyGame game(pf, text, {hooks.seed, hooks.random}, &sharedPictures());
+  const bool testing = hooks.seed || hooks.random;
+  LineBuffer lines;
+  std::ostream trace(&lines);
+  if (testing) {
+    Random& rng = game.g.rng;
+    pf.onPinRandom = [&rng](double r) { rng.pin(r); };
+    pf.onSoundLine = [](const std::string& line) { page_sound(line.c_str()); };
+  }
+  TracedApp traced(game.app, game.g, testing ? &trace : nullptr);
+  game.run(traced);
+}
+
+}  // namespace
+
+// seed, random: the page's ?test-seed= and ?test-random= (empty: not set).
+extern "C" EMSCRIPTEN_KEEPALIVE int mof_play(const char* seed, const char* random) {
+  settings = {{"MOFURICAN_TEST_SEED", seed}, {"MOFURICAN_TEST_RANDOM", random}};
+  try {
+    play(mof::readTestHooks(&setting));
+    return 0;
+  } catch (const std::exception& e) {
+    page_problem(e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,297 @@
+// The page around the game: loading, the start screen, scaling, input,
+// sound through Web Audio, the end of a game and the test hooks. The game
+// itself (mofurican.js / mofurican.wasm) calls MofPage from its platform.
+'use strict';
+
+const WIDTH = 800, HEIGHT = 600, AREA_LEFT = 16, AREA_TOP = 12, AREA_W = 768, AREA_H = 576;
+const EFFECTS = 13;
+// Keys that would scroll or leave the page: Backspace, Space, PageUp,
+// PageDown, End, Home, the arrows, Esc.
+const KEPT_KEYS = new Set([8, 27, 32, 33, 34, 35, 36, 37, 38, 39, 40]);
+const CLICK = -1, NOTHING = -2;
+
+const canvas = document.getElementById('screen');
+const notice = document.getElementById('notice');
+const noticeText = document.getElementById('notice-text');
+const again = document.getElementById('again');
+const query = new URLSearchParams(location.search);
+const testSeed = query.get('test-seed') || '';
+const testRandom = query.get('test-random') || '';
+const testing = testSeed !== '' || testRandom !== '';
+
+const MofPage = {
+  state: 'loading',  // loading, ready, running, ended, broken
+  queue: [],
+  waker: null,
+  hops: [],
+  channel: new MessageChannel(),
+  ctx: canvas.getContext('2d', { alpha: false }),
+  image: null,
+
+  // The program's wait: a timer for the bulk, then zero-delay hops to the
+  // exact millisecond (timers nested this deep are held to 4 ms).
+  sleep(ms, wake) {
+    return new Promise((resolve) => {
+      let done = false, timer = null;
+      const finish = () => {
+        if (done) return;
+        done = true;
+        if (timer !== null) clearTimeout(timer);
+        if (this.waker === finish) this.waker = null;
+        resolve();
+      };
+      if (wake) {
+        if (this.queue.length) return finish();
+        this.waker = finish;
+      }
+      if (ms < 0) return;
+      const deadline = Math.floor(performance.now()) + ms;
+      const hop = () => {
+        if (done) return;
+        if (performance.now() >= deadline) finish(); else this.yieldOnce(hop);
+      };
+      const bulk = deadline - performance.now() - 2;
+      if (bulk > 0) timer = setTimeout(hop, bulk); else this.yieldOnce(hop);
+    });
+  },
+  yieldOnce(f) {
+    this.hops.push(f);
+    this.channel.port2.postMessage(0);
+  },
+
+  push(entry) {
+    this.queue.push(entry);
+    if (this.waker) this.waker();
+  },
+  takeInput() { return this.queue.length ? this.queue.shift() : NOTHING; },
+
+  present(heap, ptr, width, height, x, y, w, h) {
+    if (!this.image || this.image.data.buffer !== heap.buffer || this.imagePtr !== ptr) {
+      this.image = new ImageData(new Uint8ClampedArray(heap.buffer, ptr, width * height * 4), width, height);
+      this.imagePtr = ptr;
+    }
+    this.ctx.putImageData(this.image, AREA_LEFT, AREA_TOP, x, y, w, h);
+  },
+
+  trace(line) { window.mofuricanTrace.push(line); },
+  soundLog(line) { window.mofuricanSoundLog.push(line); },
+  problem(text) { this.say(text); },
+
+  say(text, offerAgain = false) {
+    noticeText.textContent = text;
+    again.hidden = !offerAgain;
+    notice.hidden = false;
+  },
+  broken(text) {
+    this.state = 'broken';
+    this.say(text);
+  },
+
+  // Sound: one voice of effects, the music on its own source. Without Web
+  // Audio everything stays silent.
+  audio: null,
+  effectBuffers: [],
+  voice: null,
+  musicBuffer: null,
+  musicSource: null,
+  musicOffset: 0,
+  musicStartedAt: 0,
+  musicEnded: false,
+
+  effect(n) {
+    if (!this.audio) return;
+    if (this.voice) {
+      this.voice.onended = null;
+      try { this.voice.stop(); } catch (e) { /* already over */ }
+      this.voice = null;
+    }
+    const buffer = this.effectBuffers[n];
+    if (!buffer) return;
+    const voice = this.audio.createBufferSource();
+    voice.buffer = buffer;
+    voice.connect(this.audio.destination);
+    voice.start();
+    this.voice = voice;
+  },
+
+  music(what) {
+    switch (what) {
+      case 0: return this.audio !== null && this.musicBuffer !== null;   // loaded
+      case 1: this.stopMusic(); this.musicOffset = 0; return this.playMusic();  // start
+      case 2: if (this.musicSource) {                                           // pause
+        this.musicOffset += this.audio.currentTime - this.musicStartedAt;
+        this.stopMusic();
+      }
+        return true;
+      case 3: return this.playMusic();                                          // resume
+      case 4: this.stopMusic(); this.musicOffset = 0; return true;              // halt
+      case 5: return this.musicSource !== null && !this.musicEnded;             // sounding
+      default: return false;
+    }
+  },
+  playMusic() {
+    if (!this.audio || !this.musicBuffer) return false;
+    const source = this.audio.createBufferSource();
+    source.buffer = this.musicBuffer;
+    source.connect(this.audio.destination);
+    source.onended = () => { if (this.musicSource === source) this.musicEnded = true; };
+    this.musicEnded = false;
+    this.musicStartedAt = this.audio.currentTime;
+    source.start(0, Math.min(this.musicOffset, this.musicBuffer.duration));
+    this.musicSource = source;
+    return true;
+  },
+  stopMusic() {
+    const source = this.musicSource;
+    this.musicSource = null;
+    if (source) {
+      try { source.stop(); } catch (e) { /* already over */ }
+    }
+  },
+};
+MofPage.channel.port1.onmessage = () => {
+  const f = MofPage.hops.shift();
+  if (f) f();
+};
+window.MofPage = MofPage;
+
+if (testing) {
+  window.mofuricanTrace = [];
+  window.mofuricanSoundLog = [];
+  // A new constant for the random source, taking effect after the input
+  // queued before it has been handled.
+  window.mofuricanPin = (r) => MofPage.push({ pin: Number(r) });
+}
+
+// The largest whole-number scale that fits, in device pixels: sharp pixels,
+// black around them.
+function fit() {
+  const stage = document.getElementById('stage').getBoundingClientRect();
+  const ratio = window.devicePixelRatio || 1;
+  const k = Math.max(1, Math.floor(Math.min(stage.width * ratio / WIDTH, stage.height * ratio / HEIGHT)));
+  canvas.style.width = (WIDTH * k / ratio) + 'px';
+  canvas.style.height = (HEIGHT * k / ratio) + 'px';
+}
+
+function clear() {
+  MofPage.ctx.fillStyle = '#000';
+  MofPage.ctx.fillRect(0, 0, WIDTH, HEIGHT);
+}
+
+function playGame() {
+  MofPage.state = 'running';
+  MofPage.queue.length = 0;
+  notice.hidden = true;
+  if (MofPage.audio && MofPage.audio.state === 'suspended') MofPage.audio.resume();
+  Module.ccall('mof_play', 'number', ['string', 'string'], [testSeed, testRandom], { async: true })
+    .then((status) => {
+      MofPage.effect(0);
+      MofPage.stopMusic();
+      if (status !== 0) { MofPage.state = 'broken'; return; }
+      MofPage.state = 'ended';
+      MofPage.say('おしまい — the game has ended.', true);
+      again.focus();
+    }, () => MofPage.broken('The game stopped with an error; reload the page to play again.'));
+}
+
+// The gesture that starts the game (browsers allow sound only after one)
+// is not handed to it.
+function startOnGesture(e) {
+  if (MofPage.state !== 'ready') return false;
+  e.preventDefault();
+  playGame();
+  return true;
+}
+
+window.addEventListener('keydown', (e) => {
+  if (startOnGesture(e) || MofPage.state !== 'running') return;
+  const code = e.keyCode || 0;
+  if (KEPT_KEYS.has(code)) e.preventDefault();
+  MofPage.push(code);
+});
+
+canvas.addEventListener('pointerdown', (e) => {
+  if (startOnGesture(e) || MofPage.state !== 'running') return;
+  e.preventDefault();
+  const box = canvas.getBoundingClientRect();
+  const x = (e.clientX - box.left) * WIDTH / box.width, y = (e.clientY - box.top) * HEIGHT / box.height;
+  if (x >= AREA_LEFT && x < AREA_LEFT + AREA_W && y >= AREA_TOP && y < AREA_TOP + AREA_H) MofPage.push(CLICK);
+});
+notice.addEventListener('pointerdown', (e) => startOnGesture(e));
+
+for (const button of document.querySelectorAll('#touch button')) {
+  button.addEventListener('pointerdown', (e) => {
+    e.preventDefault();
+    if (startOnGesture(e) || MofPage.state !== 'running') return;
+    MofPage.push(Number(button.dataset.key));
+  });
+}
+
+again.addEventListener('click', () => {
+  if (MofPage.state !== 'ended') return;
+  clear();
+  if (testing) {
+    window.mofuricanTrace.length = 0;
+    window.mofuricanSoundLog.length = 0;
+  }
+  playGame();
+});
+
+document.getElementById('fullscreen').addEventListener('click', (e) => {
+  e.currentTarget.blur();
+  if (document.fullscreenElement) document.exitFullscreen();
+  else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
+});
+
+if (window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0) {
+  document.body.classList.add('touch');
+}
+window.addEventListener('resize', fit);
+document.addEventListener('fullscreenchange', fit);
+fit();
+clear();
+
+// Sound files: decoded once, now; a file that does not come only leaves
+// its sound out.
+function decode(url) {
+  return fetch(url)
+    .then((r) => { if (!r.ok) throw new Error(url); return r.arrayBuffer(); })
+    .then((bytes) => new Promise((ok, bad) => MofPage.audio.decodeAudioData(bytes, ok, bad)))
+    .catch(() => null);
+}
+
+function loadSounds() {
+  try {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    MofPage.audio = Context ? new Context() : null;
+  } catch (e) {
+    MofPage.audio = null;
+  }
+  if (!MofPage.audio) return;
+  for (let n = 1; n <= EFFECTS; ++n) decode('se/se' + n + '.wav').then((b) => { MofPage.effectBuffers[n] = b; });
+  decode('bg/bg1.mp3').then((b) => { MofPage.musicBuffer = b; });
+}
+
+function loadGame() {
+  if (typeof WebAssembly !== 'object') {
+    MofPage.broken('This browser cannot run the game: it has no WebAssembly.');
+    return;
+  }
+  window.Module = {
+    noInitialRun: true,
+    onRuntimeInitialized() {
+      MofPage.state = 'ready';
+      MofPage.say('クリックかキーではじめます\nclick or press a key to start');
+    },
+    onAbort() { MofPage.broken('The game could not start: a file of the page failed to load.'); },
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+  const script = document.createElement('script');
+  script.src = 'mofurican.js';
+  script.onerror = () => MofPage.broken('The game could not start: a file of the page failed to load.');
+  document.body.appendChild(script);
+}
+
+loadSounds();
+loadGame();
