@@ -38,10 +38,17 @@ mof_room(mofurican_app app USES mofurican_sim EXCLUDE "/main\\.cpp$")
 add_executable(mofurican web/main.cpp)
 target_link_libraries(mofurican PRIVATE mofurican_app mofurican_web mofurican_text_table)
 set_target_properties(mofurican PROPERTIES SUFFIX ".js")
-target_link_options(mofurican PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072
+# The page calls mof_play(); waits suspend the program (ASYNCIFY).
+set(web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072
   -sEXPORTED_FUNCTIONS=_mof_play -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
+target_link_options(mofurican PRIVATE ${web_link_options})
+
+# Ueito's lateness in the page, for bench/web-page (not part of the site).
+add_executable(mofurican-ueito-bench EXCLUDE_FROM_ALL bench/web/ueito_main.cpp)
+target_link_libraries(mofurican-ueito-bench PRIVATE mofurican_web)
+set_target_properties(mofurican-ueito-bench PROPERTIES SUFFIX ".js")
+target_link_options(mofurican-ueito-bench PRIVATE ${web_link_options})
 
 # The site: the page, the program and its sounds, ready for any web server.
 set(site_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css)
@@ -56,5 +63,6 @@ add_custom_target(mofurican_site ALL
     $<TARGET_FILE_DIR:mofurican>/mofurican.wasm ${MOF_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${effects} ${MOF_SITE_DIR}/se
   COMMAND ${CMAKE_COMMAND} -E copy ${data}/bg1.mp3 ${MOF_SITE_DIR}/bg
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/icons/32x32.png ${MOF_SITE_DIR}/icon.png
   DEPENDS mofurican ${site_files}
   COMMENT "Writing the site to ${MOF_SITE_DIR}")

@@ -27,6 +27,8 @@ const MofPage = {
   channel: new MessageChannel(),
   ctx: canvas.getContext('2d', { alpha: false }),
   image: null,
+  readyAt: null,       // performance.now() when the start screen came
+  firstFrameAt: null,  // … and when the game first drew
 
   // The program's wait: a timer for the bulk, then zero-delay hops to the
   // exact millisecond (timers nested this deep are held to 4 ms).
@@ -43,6 +45,7 @@ const MofPage = {
       if (wake) {
         if (this.queue.length) return finish();
         this.waker = finish;
+        if (testing && window.mofuricanOnIdle) window.mofuricanOnIdle();
       }
       if (ms < 0) return;
       const deadline = Math.floor(performance.now()) + ms;
@@ -66,6 +69,7 @@ const MofPage = {
   takeInput() { return this.queue.length ? this.queue.shift() : NOTHING; },
 
   present(heap, ptr, width, height, x, y, w, h) {
+    if (this.firstFrameAt === null) this.firstFrameAt = performance.now();
     if (!this.image || this.image.data.buffer !== heap.buffer || this.imagePtr !== ptr) {
       this.image = new ImageData(new Uint8ClampedArray(heap.buffer, ptr, width * height * 4), width, height);
       this.imagePtr = ptr;
@@ -281,6 +285,7 @@ function loadGame() {
     noInitialRun: true,
     onRuntimeInitialized() {
       MofPage.state = 'ready';
+      MofPage.readyAt = performance.now();
       MofPage.say('クリックかキーではじめます\nclick or press a key to start');
     },
     onAbort() { MofPage.broken('The game could not start: a file of the page failed to load.'); },

@@ -52,4 +52,9 @@ says "bench/soak-games"
 bench/soak-games 10 "$build" | grep -q "^10 games" || fail "bench/soak-games"
 says "bench/long-session"
 bench/long-session 10 300 "$build" | grep -q "long-session: ok" || fail "bench/long-session"
+# The web page: its build and serving are run by ./run-tests and by the
+# browser checks (tests/web); a clean clone has no site to serve yet.
+says "scripts/build-web   # install what is missing"
+says "scripts/serve-web   # serve it on this machine"
+{ scripts/serve-web || true; } | grep -q "run scripts/build-web first" || fail "scripts/serve-web without a site"
 echo "readme_commands: ok"

@@ -1,7 +1,9 @@
 // Shared by the browser checks: the site served on 127.0.0.1, Debian's
 // Chromium driven by puppeteer-core, and the page's test hooks.
 'use strict';
-const { spawn } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
 const net = require('net');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
@@ -21,10 +23,14 @@ function freePort() {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// scripts/serve-web on a free port; resolves with its address once it answers.
-async function serve() {
+// scripts/serve-web on a free port (or a plain server of folder `dir`);
+// resolves with its address once it answers.
+async function serve(dir = null) {
+  if (!dir && !fs.existsSync(path.join(repo, 'build-web/site/index.html'))) throw new Error('no site in build-web/site: run scripts/build-web first');
   const port = await freePort();
-  const server = spawn(path.join(repo, 'scripts/serve-web'), [String(port)], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const server = dir
+    ? spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, String(port)], { stdio: 'ignore' })
+    : spawn(path.join(repo, 'scripts/serve-web'), [String(port)], { stdio: ['ignore', 'pipe', 'ignore'] });
   const address = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {
     try {
@@ -60,15 +66,6 @@ async function waitForTrace(page, lines, timeout = 60000) {
   await page.waitForFunction((n) => window.mofuricanTrace.length >= n, { timeout, polling: 50 }, lines);
 }
 
-// The canvas's drawing area (768 x 576 at 16,12) as packed 0xRRGGBB numbers.
-async function areaPixels(page) {
-  return page.evaluate(() => {
-    const d = document.getElementById('screen').getContext('2d').getImageData(16, 12, 768, 576).data;
-    const out = new Array(768 * 576);
-    for (let i = 0; i < out.length; ++i) out[i] = (d[4 * i] << 16) | (d[4 * i + 1] << 8) | d[4 * i + 2];
-    return out;
-  });
-}
 
 function check(ok, what) {
   if (!ok) throw new Error(what);
@@ -82,4 +79,115 @@ function run(name, main) {
   });
 }
 
-module.exports = { repo, serve, browser, startedPage, waitForTrace, areaPixels, check, run, sleep };
+// The runner's key script as steps: { key: 'ArrowDown' }, { click: true }
+// or { pin: 0.99 }.
+const KEY_NAMES = { L: 'ArrowLeft', R: 'ArrowRight', U: 'ArrowUp', D: 'ArrowDown', E: 'Escape', X: 'Space' };
+function parseKeys(script) {
+  const steps = [];
+  const re = /\s*(?:=([0-9.]+)|(\d*)([LRUDEXC]))/gy;
+  let m;
+  while ((m = re.exec(script)) !== null && m[0] !== '') {
+    if (m[1] !== undefined) {
+      steps.push({ pin: Number(m[1]) });
+      continue;
+    }
+    const count = m[2] ? Number(m[2]) : 1;
+    for (let i = 0; i < count; ++i) steps.push(m[3] === 'C' ? { click: true, letter: 'C' } : { key: KEY_NAMES[m[3]], letter: m[3] });
+  }
+  return steps;
+}
+
+// Presses, clicks and pins in order; nothing waits for the game.
+async function play(page, steps) {
+  for (const step of steps) {
+    if (step.pin !== undefined) await page.evaluate((r) => window.mofuricanPin(r), step.pin);
+    else if (step.click) await clickArea(page, 400, 300);
+    else await page.keyboard.press(step.key);
+  }
+}
+
+// A click at (x, y) of the drawing area, wherever the page has put it.
+async function clickArea(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { left: r.left, top: r.top, scale: r.width / 800 };
+  });
+  await page.mouse.click(box.left + (16 + x) * box.scale, box.top + (12 + y) * box.scale);
+}
+
+// The runner on the same game: its trace lines, sound-log lines and the
+// shot's pixels as packed 0xRRGGBB numbers.
+function runner(build, args) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mof-web-'));
+  try {
+    execFileSync(path.join(build, 'mofurican-headless'),
+      [...args, '--trace', path.join(dir, 't'), '--sound-log', path.join(dir, 's'), '--shot', path.join(dir, 'shot.png')]);
+    const rgb = execFileSync('convert', [path.join(dir, 'shot.png'), '-depth', '8', 'rgb:-'], { maxBuffer: 1 << 24 });
+    const pixels = new Array(rgb.length / 3);
+    for (let i = 0; i < pixels.length; ++i) pixels[i] = (rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
+    const lines = (f) => fs.readFileSync(path.join(dir, f), 'utf8').split('\n').filter((l) => l !== '');
+    return { trace: lines('t'), sounds: lines('s'), pixels };
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// Trace lines without their times, which are real in the page and virtual
+// in the runner.
+function untimed(lines) {
+  return lines.map((l) => { const d = JSON.parse(l); delete d.t; return JSON.stringify(d); });
+}
+
+// Sound requests without times or the folder of the music; the music
+// checks every 3 s (and the restarts they make) depend on real time, so
+// they are left out.
+function requests(lines) {
+  const out = [];
+  let afterSeek = false;
+  for (const line of lines) {
+    const what = line.slice(line.indexOf(' ') + 1).replace(/^mci open ".*(bg\/bg1\.mid)"/, 'mci open "$1"');
+    if (what === 'mci status bgm mode') continue;
+    if (what === 'mci seek bgm to start') { afterSeek = true; continue; }
+    if (afterSeek && what === 'mci play bgm') { afterSeek = false; continue; }
+    afterSeek = false;
+    out.push(what);
+  }
+  return out;
+}
+
+// Resolves with the canvas's drawing area the first time the program waits
+// for input with at least `lines` trace lines written (everything drawn is
+// then on the canvas). Set it up before the input that leads there.
+function idlePixels(page, lines) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    window.mofuricanOnIdle = () => {
+      if (window.mofuricanTrace.length < n) return;
+      window.mofuricanOnIdle = null;
+      const d = document.getElementById('screen').getContext('2d').getImageData(16, 12, 768, 576).data;
+      const out = new Array(768 * 576);
+      for (let i = 0; i < out.length; ++i) out[i] = (d[4 * i] << 16) | (d[4 * i + 1] << 8) | d[4 * i + 2];
+      resolve(out);
+    };
+  }), lines);
+}
+
+function sameLines(want, got, what) {
+  for (let i = 0; i < Math.min(want.length, got.length); ++i) {
+    check(want[i] === got[i], `${what}, line ${i + 1}: wanted ${want[i]}, got ${got[i]}`);
+  }
+  check(want.length === got.length, `${what}: wanted ${want.length} lines, got ${got.length}`);
+}
+
+// skip: a rectangle {x, y, w, h} left out of the comparison.
+function samePixels(want, got, what, skip = null) {
+  check(want.length === got.length, `${what}: ${got.length} pixels, not ${want.length}`);
+  let differ = 0, first = -1;
+  const skipped = (i) => skip && i % 768 >= skip.x && i % 768 < skip.x + skip.w &&
+    Math.floor(i / 768) >= skip.y && Math.floor(i / 768) < skip.y + skip.h;
+  for (let i = 0; i < want.length; ++i) {
+    if (want[i] !== got[i] && !skipped(i)) { ++differ; if (first < 0) first = i; }
+  }
+  check(differ === 0, `${what}: ${differ} pixels differ from the runner's shot, the first at (${first % 768}, ${Math.floor(first / 768)})`);
+}
+
+module.exports = { parseKeys, play, clickArea, runner, untimed, requests, idlePixels, sameLines, samePixels, repo, serve, browser, startedPage, waitForTrace, check, run, sleep };

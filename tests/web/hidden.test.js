@@ -1,0 +1,40 @@
+// The page hidden behind another tab during a job and shown again goes on:
+// the job ends, the next key is handled, and the canvas shows the runner's
+// pixels for the same keys (but for the field, whose creatures and horoi
+// went on moving meanwhile).
+'use strict';
+const lib = require('./lib.js');
+
+const build = process.argv[2];
+// The field window, tiles (8,1) to (22,8).
+const FIELD = { x: 256, y: 32, w: 480, h: 256 };
+
+lib.run('web_hidden', async () => {
+  const keys = 'D R';
+  const want = lib.runner(build, ['--random', '0.5', '--gap', '1', '--keys', keys]);
+  const site = await lib.serve();
+  const b = await lib.browser();
+  try {
+    const page = await lib.startedPage(b, site.address, 'test-random=0.5');
+    await lib.waitForTrace(page, 1);
+    await page.keyboard.press('ArrowDown');
+    const other = await b.newPage();
+    await other.goto('about:blank');
+    await other.bringToFront();
+    await lib.sleep(300);
+    const hidden = await page.evaluate(() => document.visibilityState);
+    lib.check(hidden === 'hidden', `the page is ${hidden} behind the other tab`);
+    await lib.sleep(3000);
+    await page.bringToFront();
+    await other.close();
+    const shown = lib.idlePixels(page, 3);
+    await page.keyboard.press('ArrowRight');
+    await lib.waitForTrace(page, 3, 60000);
+    lib.samePixels(want.pixels, await shown, 'after the page was shown again', FIELD);
+    lib.sameLines(lib.untimed(want.trace), lib.untimed(await page.evaluate(() => window.mofuricanTrace)), 'the trace');
+  } finally {
+    await b.close();
+    site.stop();
+  }
+  console.log('web_hidden: hidden for 3 s during a job, shown again, the game went on with the runner\'s pixels');
+});

@@ -1,0 +1,76 @@
+// The program ends on Esc in the office, on a click during the intro and on
+// a key after game over; the page then says so, and "play again" starts a
+// new game.
+'use strict';
+const lib = require('./lib.js');
+
+const build = process.argv[2];
+
+async function lastLine(page) {
+  return JSON.parse(await page.evaluate(() => window.mofuricanTrace[window.mofuricanTrace.length - 1]));
+}
+
+async function waitForEnd(page, what, timeout = 10000) {
+  try {
+    await page.waitForFunction(() => MofPage.state === 'ended', { timeout, polling: 50 });
+  } catch (e) {
+    throw new Error(`${what}: the page did not say the game has ended`);
+  }
+  const said = await page.evaluate(() => [!document.getElementById('notice').hidden,
+    !document.getElementById('again').hidden, document.getElementById('notice-text').textContent]);
+  lib.check(said[0] && said[1], `${what}: no end notice with "play again" (${said[2]})`);
+}
+
+lib.run('web_quit', async () => {
+  const site = await lib.serve();
+  const b = await lib.browser();
+  try {
+    // Esc in the office, then a new game.
+    let page = await lib.startedPage(b, site.address, 'test-random=0.5');
+    await lib.waitForTrace(page, 1);
+    await page.keyboard.press('Escape');
+    await waitForEnd(page, 'Esc');
+    let last = await lastLine(page);
+    lib.check(last.event === 'E' && last.ended, `Esc: the last trace line is ${JSON.stringify(last)}`);
+    await page.click('#again');
+    await lib.waitForTrace(page, 1);
+    lib.check(await page.evaluate(() => MofPage.state === 'running' && JSON.parse(window.mofuricanTrace[0]).event === 'start'),
+      '"play again" did not start a new game');
+    await page.keyboard.press('ArrowRight');
+    await lib.waitForTrace(page, 2);
+    last = await lastLine(page);
+    lib.check(last.Cursor === 1 && !last.ended, `the new game does not play: ${JSON.stringify(last)}`);
+    await page.close();
+
+    // A click during the intro.
+    page = await lib.startedPage(b, site.address, 'test-random=0.5');
+    await lib.sleep(300);
+    await lib.clickArea(page, 400, 300);
+    await waitForEnd(page, 'a click in the intro');
+    last = await lastLine(page);
+    lib.check(last.event === 'C' && last.ended, `click: the last trace line is ${JSON.stringify(last)}`);
+    await page.close();
+
+    // Game over: the cards from left to right with 0.8 go bankrupt on day
+    // 10, as in the runner; then any key ends the program.
+    const keys = '5L D R D R D R D R D R D 5R D L D '.repeat(12);
+    const want = lib.untimed(lib.runner(build, ['--random', '0.8', '--gap', '1', '--keys', keys]).trace);
+    const over = want.findIndex((l) => JSON.parse(l).Mode === 1);
+    lib.check(over > 0, 'the runner does not go bankrupt with these keys any more');
+    const steps = lib.parseKeys(keys).slice(0, over);
+    page = await lib.startedPage(b, site.address, 'test-random=0.8');
+    await lib.waitForTrace(page, 1);
+    await lib.play(page, steps);
+    await lib.waitForTrace(page, over + 1, 180000);
+    lib.sameLines(want.slice(0, over + 1), lib.untimed(await page.evaluate(() => window.mofuricanTrace)), 'up to game over');
+    await page.keyboard.press('KeyQ');
+    await waitForEnd(page, 'the key after game over');
+    last = await lastLine(page);
+    lib.check(last.event === 'X' && last.ended && last.Mode === 1, `game over: the last trace line is ${JSON.stringify(last)}`);
+    lib.check(page.problems.length === 0, `errors on the page: ${page.problems.join('; ')}`);
+  } finally {
+    await b.close();
+    site.stop();
+  }
+  console.log('web_quit: Esc, a click and the key after game over end the program; "play again" starts a new game');
+});
