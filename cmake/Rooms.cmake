@@ -33,3 +33,20 @@ function(mof_room target folder)
   target_include_directories(${target} ${scope} ${stage})
   target_link_libraries(${target} ${scope} ${ROOM_USES} ${ROOM_LIBS})
 endfunction()
+
+# The rooms every build of the game has in common: those under the text and
+# the pictures, and those above them.
+macro(mof_lower_rooms)
+  mof_room(mofurican_base base)
+  mof_room(mofurican_lang lang)
+  mof_room(mofurican_platform platform USES mofurican_base)
+  mof_room(mofurican_state state USES mofurican_base mofurican_lang)
+endmacro()
+
+macro(mof_upper_rooms)
+  mof_room(mofurican_sound sound USES mofurican_platform)
+  mof_room(mofurican_game game USES mofurican_state mofurican_platform mofurican_text mofurican_pictures mofurican_sound)
+  mof_room(mofurican_gfx gfx USES mofurican_game)
+  mof_room(mofurican_sim sim USES mofurican_gfx)
+  mof_room(mofurican_app app USES mofurican_sim EXCLUDE "/main\\.cpp$")
+endmacro()

@@ -5,7 +5,8 @@
 set(MOF_HOST_BUILD "" CACHE PATH "desktop build folder with web-data/, se/ and bg/")
 set(MOF_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "where the site is written")
 set(data ${MOF_HOST_BUILD}/web-data)
-foreach(file ${data}/GlyphTable.cpp ${data}/DecodedPictures.cpp ${data}/bg1.mp3 ${MOF_HOST_BUILD}/se/se13.wav)
+foreach(file ${data}/GlyphTable.cpp ${data}/DecodedPictures.cpp ${data}/bg1.mp3 ${MOF_HOST_BUILD}/se/se13.wav
+    ${MOF_HOST_BUILD}/lang/EmbeddedCatalogs.cpp)
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "${file} is missing: build target mofurican_web_data in the desktop build MOF_HOST_BUILD first (scripts/build-web does)")
   endif()
@@ -15,10 +16,10 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 include(cmake/Rooms.cmake)
-mof_room(mofurican_base base)
-mof_room(mofurican_platform platform USES mofurican_base)
+mof_lower_rooms()
+# The translations as the desktop build compiled them.
+target_sources(mofurican_lang PRIVATE ${MOF_HOST_BUILD}/lang/EmbeddedCatalogs.cpp)
 mof_room(mofurican_web platform/web USES mofurican_platform)
-mof_room(mofurican_state state USES mofurican_base)
 # The text interface without FreeType, and the glyph table under it.
 mof_room(mofurican_text text USES mofurican_base EXCLUDE "/Text\\.cpp$")
 add_library(mofurican_glyph_data STATIC ${data}/GlyphTable.cpp)
@@ -27,13 +28,9 @@ mof_room(mofurican_text_table text/table USES mofurican_text LIBS mofurican_glyp
 # The pictures already decoded: no PNG library.
 add_library(mofurican_picture_data STATIC ${data}/DecodedPictures.cpp)
 target_include_directories(mofurican_picture_data PRIVATE ${CMAKE_BINARY_DIR}/rooms/mofurican_pictures)
-target_link_libraries(mofurican_picture_data PRIVATE mofurican_base)
-mof_room(mofurican_pictures pictures USES mofurican_base LIBS mofurican_picture_data EXCLUDE "/Pictures\\.cpp$")
-mof_room(mofurican_sound sound USES mofurican_state mofurican_platform)
-mof_room(mofurican_game game USES mofurican_state mofurican_platform mofurican_text mofurican_pictures mofurican_sound)
-mof_room(mofurican_gfx gfx USES mofurican_game)
-mof_room(mofurican_sim sim USES mofurican_gfx)
-mof_room(mofurican_app app USES mofurican_sim EXCLUDE "/main\\.cpp$")
+target_link_libraries(mofurican_picture_data PRIVATE mofurican_base mofurican_lang)
+mof_room(mofurican_pictures pictures USES mofurican_base mofurican_lang LIBS mofurican_picture_data EXCLUDE "/Pictures\\.cpp$")
+mof_upper_rooms()
 
 add_executable(mofurican web/main.cpp)
 target_link_libraries(mofurican PRIVATE mofurican_app mofurican_web mofurican_text_table)

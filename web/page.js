@@ -168,11 +168,12 @@ if (testing) {
 }
 
 // The largest whole-number scale that fits, in device pixels: sharp pixels,
-// black around them.
+// black around them. A screen smaller than the game gets it shrunk to fit.
 function fit() {
   const stage = document.getElementById('stage').getBoundingClientRect();
   const ratio = window.devicePixelRatio || 1;
-  const k = Math.max(1, Math.floor(Math.min(stage.width * ratio / WIDTH, stage.height * ratio / HEIGHT)));
+  const fits = Math.min(stage.width * ratio / WIDTH, stage.height * ratio / HEIGHT);
+  const k = fits >= 1 ? Math.floor(fits) : fits;
   canvas.style.width = (WIDTH * k / ratio) + 'px';
   canvas.style.height = (HEIGHT * k / ratio) + 'px';
 }
@@ -208,9 +209,10 @@ function startOnGesture(e) {
 }
 
 window.addEventListener('keydown', (e) => {
-  if (startOnGesture(e) || MofPage.state !== 'running') return;
+  const shortcut = e.ctrlKey || e.metaKey || e.altKey;  // the browser's, not a start
+  if ((!shortcut && startOnGesture(e)) || MofPage.state !== 'running') return;
   const code = e.keyCode || 0;
-  if (KEPT_KEYS.has(code)) e.preventDefault();
+  if (KEPT_KEYS.has(code) && !shortcut) e.preventDefault();
   MofPage.push(code);
 });
 

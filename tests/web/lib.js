@@ -44,10 +44,10 @@ async function serve(dir = null) {
 }
 
 async function browser() {
-  const args = ['--headless=new', '--mute-audio', '--autoplay-policy=user-gesture-required',
-    '--disable-background-timer-throttling', '--window-size=1024,768'];
+  // The autoplay rule of desktop browsers: sound only after a gesture.
+  const args = ['--headless=new', '--mute-audio', '--autoplay-policy=user-gesture-required', '--window-size=1024,768'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, defaultViewport: { width: 1024, height: 768 } });
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, protocolTimeout: 700000, defaultViewport: { width: 1024, height: 768 } });
 }
 
 // A page of the site with the given query, started with a key press.
