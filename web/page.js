@@ -30,8 +30,9 @@ const MofPage = {
   readyAt: null,       // performance.now() when the start screen came
   firstFrameAt: null,  // … and when the game first drew
 
-  // The program's wait: a timer for the bulk, then zero-delay hops to the
-  // exact millisecond (timers nested this deep are held to 4 ms).
+  // The program's wait. Ueito's: a timer for the bulk, then zero-delay hops
+  // to the exact millisecond (timers nested this deep are held to 4 ms).
+  // Waiting for input (wake): a plain timer, woken early by the input.
   sleep(ms, wake) {
     return new Promise((resolve) => {
       let done = false, timer = null;
@@ -48,6 +49,10 @@ const MofPage = {
         if (testing && window.mofuricanOnIdle) window.mofuricanOnIdle();
       }
       if (ms < 0) return;
+      if (wake) {
+        timer = setTimeout(finish, ms);
+        return;
+      }
       const deadline = Math.floor(performance.now()) + ms;
       const hop = () => {
         if (done) return;

@@ -13,10 +13,8 @@ lib.run('web_burst', async () => {
   const want = lib.untimed(lib.runner(build, ['--random', '0.5', '--gap', '1', '--keys', keys]).trace);
   lib.check(want.length === 2001, `the runner wrote ${want.length} lines`);
 
-  const site = await lib.serve();
-  const b = await lib.browser();
-  try {
-    const page = await lib.startedPage(b, site.address, 'test-random=0.5');
+  await lib.withBrowser(async (address, b) => {
+    const page = await lib.startedPage(b, address, 'test-random=0.5');
     await lib.waitForTrace(page, 1);
     const started = Date.now();
     await lib.play(page, lib.parseKeys(keys));
@@ -27,8 +25,5 @@ lib.run('web_burst', async () => {
     await lib.sleep(500);
     lib.sameLines(want, lib.untimed(await page.evaluate(() => window.mofuricanTrace)), 'the burst');
     console.log(`web_burst: 2000 keys pressed in ${pressed} ms (${during - 1} handled meanwhile), each handled once and in order`);
-  } finally {
-    await b.close();
-    site.stop();
-  }
+  });
 });

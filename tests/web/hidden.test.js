@@ -12,10 +12,8 @@ const FIELD = { x: 256, y: 32, w: 480, h: 256 };
 lib.run('web_hidden', async () => {
   const keys = 'D R';
   const want = lib.runner(build, ['--random', '0.5', '--gap', '1', '--keys', keys]);
-  const site = await lib.serve();
-  const b = await lib.browser();
-  try {
-    const page = await lib.startedPage(b, site.address, 'test-random=0.5');
+  await lib.withBrowser(async (address, b) => {
+    const page = await lib.startedPage(b, address, 'test-random=0.5');
     await lib.waitForTrace(page, 1);
     await page.keyboard.press('ArrowDown');
     const other = await b.newPage();
@@ -32,9 +30,6 @@ lib.run('web_hidden', async () => {
     await lib.waitForTrace(page, 3, 60000);
     lib.samePixels(want.pixels, await shown, 'after the page was shown again', FIELD);
     lib.sameLines(lib.untimed(want.trace), lib.untimed(await page.evaluate(() => window.mofuricanTrace)), 'the trace');
-  } finally {
-    await b.close();
-    site.stop();
-  }
+  });
   console.log('web_hidden: hidden for 3 s during a job, shown again, the game went on with the runner\'s pixels');
 });

@@ -71,6 +71,18 @@ function check(ok, what) {
   if (!ok) throw new Error(what);
 }
 
+// The served site and a browser for the length of use(address, browser).
+async function withBrowser(use) {
+  const site = await serve();
+  const b = await browser();
+  try {
+    return await use(site.address, b);
+  } finally {
+    await b.close();
+    site.stop();
+  }
+}
+
 // Runs main(); prints one line and exits 1 on failure.
 function run(name, main) {
   main().then(() => process.exit(0), (e) => {
@@ -190,4 +202,4 @@ function samePixels(want, got, what, skip = null) {
   check(differ === 0, `${what}: ${differ} pixels differ from the runner's shot, the first at (${first % 768}, ${Math.floor(first / 768)})`);
 }
 
-module.exports = { parseKeys, play, clickArea, runner, untimed, requests, idlePixels, sameLines, samePixels, repo, serve, browser, startedPage, waitForTrace, check, run, sleep };
+module.exports = { withBrowser, parseKeys, play, clickArea, runner, untimed, requests, idlePixels, sameLines, samePixels, repo, serve, browser, startedPage, waitForTrace, check, run, sleep };

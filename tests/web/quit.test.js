@@ -22,11 +22,9 @@ async function waitForEnd(page, what, timeout = 10000) {
 }
 
 lib.run('web_quit', async () => {
-  const site = await lib.serve();
-  const b = await lib.browser();
-  try {
+  await lib.withBrowser(async (address, b) => {
     // Esc in the office, then a new game.
-    let page = await lib.startedPage(b, site.address, 'test-random=0.5');
+    let page = await lib.startedPage(b, address, 'test-random=0.5');
     await lib.waitForTrace(page, 1);
     await page.keyboard.press('Escape');
     await waitForEnd(page, 'Esc');
@@ -43,7 +41,7 @@ lib.run('web_quit', async () => {
     await page.close();
 
     // A click during the intro.
-    page = await lib.startedPage(b, site.address, 'test-random=0.5');
+    page = await lib.startedPage(b, address, 'test-random=0.5');
     await lib.sleep(300);
     await lib.clickArea(page, 400, 300);
     await waitForEnd(page, 'a click in the intro');
@@ -58,7 +56,7 @@ lib.run('web_quit', async () => {
     const over = want.findIndex((l) => JSON.parse(l).Mode === 1);
     lib.check(over > 0, 'the runner does not go bankrupt with these keys any more');
     const steps = lib.parseKeys(keys).slice(0, over);
-    page = await lib.startedPage(b, site.address, 'test-random=0.8');
+    page = await lib.startedPage(b, address, 'test-random=0.8');
     await lib.waitForTrace(page, 1);
     await lib.play(page, steps);
     await lib.waitForTrace(page, over + 1, 180000);
@@ -68,9 +66,6 @@ lib.run('web_quit', async () => {
     last = await lastLine(page);
     lib.check(last.event === 'X' && last.ended && last.Mode === 1, `game over: the last trace line is ${JSON.stringify(last)}`);
     lib.check(page.problems.length === 0, `errors on the page: ${page.problems.join('; ')}`);
-  } finally {
-    await b.close();
-    site.stop();
-  }
+  });
   console.log('web_quit: Esc, a click and the key after game over end the program; "play again" starts a new game');
 });

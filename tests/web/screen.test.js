@@ -7,12 +7,10 @@ const build = process.argv[2];
 const random = '0.5';
 
 lib.run('web_screen', async () => {
-  const site = await lib.serve();
-  const b = await lib.browser();
-  try {
+  await lib.withBrowser(async (address, b) => {
     for (const [keys, what] of [['', 'the office screen'], ['3D', 'the office after three cards']]) {
       const want = lib.runner(build, ['--random', random, '--gap', '1', '--keys', keys]);
-      const page = await lib.startedPage(b, site.address, 'test-random=' + random);
+      const page = await lib.startedPage(b, address, 'test-random=' + random);
       const steps = lib.parseKeys(keys);
       const shown = lib.idlePixels(page, steps.length + 1);
       await lib.waitForTrace(page, 1);
@@ -22,9 +20,6 @@ lib.run('web_screen', async () => {
       lib.check(page.problems.length === 0, `errors on the page: ${page.problems.join('; ')}`);
       await page.close();
     }
-  } finally {
-    await b.close();
-    site.stop();
-  }
+  });
   console.log('web_screen: the office screen and the office after three cards equal the runner\'s shots');
 });

@@ -10,10 +10,8 @@ const build = process.argv[2];
 lib.run('web_whole_game', async () => {
   const keys = fs.readFileSync(path.join(lib.repo, 'tests/e2e/fixtures/winning_game.keys'), 'utf8');
   const want = lib.runner(build, ['--random', '0.7', '--gap', '1', '--keys', keys]);
-  const site = await lib.serve();
-  const b = await lib.browser();
-  try {
-    const page = await lib.startedPage(b, site.address, 'test-random=0.7');
+  await lib.withBrowser(async (address, b) => {
+    const page = await lib.startedPage(b, address, 'test-random=0.7');
     await lib.waitForTrace(page, 1);
     const started = Date.now();
     await lib.play(page, lib.parseKeys(keys));
@@ -25,8 +23,5 @@ lib.run('web_whole_game', async () => {
     lib.check(page.problems.length === 0, `errors on the page: ${page.problems.join('; ')}`);
     console.log(`web_whole_game: ${want.trace.length} trace lines and ${lib.requests(want.sounds).length} sound requests ` +
       `equal to the runner's, in ${Math.round((Date.now() - started) / 1000)} s`);
-  } finally {
-    await b.close();
-    site.stop();
-  }
+  });
 });
