@@ -274,7 +274,7 @@ function decode(url) {
 function loadSounds() {
   try {
     const Context = window.AudioContext || window.webkitAudioContext;
-    MofPage.audio = Context ? new Context() : null;
+    MofPage.audio = Context ? new Context({ latencyHint: 'playback' }) : null;
   } catch (e) {
     MofPage.audio = null;
   }
