@@ -22,7 +22,9 @@ file(GLOB_RECURSE text_files CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/po/*.po ${CMAKE_SOURCE_DIR}/po/*.pot)
 add_custom_command(
   OUTPUT ${web_data}/GlyphTable.cpp
-  COMMAND mofurican-glyphs ${web_data}/GlyphTable.cpp ${text_files}
+  # fontconfig keeps its caches to the end: no leak report in a sanitizer build.
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+    $<TARGET_FILE:mofurican-glyphs> ${web_data}/GlyphTable.cpp ${text_files}
   DEPENDS mofurican-glyphs ${text_files}
   COMMENT "Rasterising every glyph of the game's texts")
 add_library(mofurican_glyph_data STATIC ${web_data}/GlyphTable.cpp)
