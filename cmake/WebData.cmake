@@ -6,26 +6,17 @@ set(web_data ${CMAKE_BINARY_DIR}/web-data)
 file(MAKE_DIRECTORY ${web_data})
 
 add_executable(mofurican-glyphs tools/glyphs/main.cpp)
-target_link_libraries(mofurican-glyphs PRIVATE mofurican_text)
+target_link_libraries(mofurican-glyphs PRIVATE mofurican_text mofurican_lang)
 add_executable(mofurican-pictures tools/pictures/main.cpp)
 target_link_libraries(mofurican-pictures PRIVATE mofurican_pictures)
 set_target_properties(mofurican-glyphs mofurican-pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_data})
 
-# Every text the game can draw is quoted in these files.
-file(GLOB_RECURSE text_files CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/state/*.cpp ${CMAKE_SOURCE_DIR}/state/*.h
-  ${CMAKE_SOURCE_DIR}/sim/*.cpp ${CMAKE_SOURCE_DIR}/sim/*.h
-  ${CMAKE_SOURCE_DIR}/gfx/*.cpp ${CMAKE_SOURCE_DIR}/gfx/*.h
-  ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h
-  ${CMAKE_SOURCE_DIR}/game/*.h
-  ${CMAKE_SOURCE_DIR}/lang/*.cpp ${CMAKE_SOURCE_DIR}/lang/*.h
-  ${CMAKE_SOURCE_DIR}/po/*.po ${CMAKE_SOURCE_DIR}/po/*.pot)
 add_custom_command(
   OUTPUT ${web_data}/GlyphTable.cpp
   # fontconfig keeps its caches to the end: no leak report in a sanitizer build.
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-    $<TARGET_FILE:mofurican-glyphs> ${web_data}/GlyphTable.cpp ${text_files}
-  DEPENDS mofurican-glyphs ${text_files}
+    $<TARGET_FILE:mofurican-glyphs> ${web_data}/GlyphTable.cpp
+  DEPENDS mofurican-glyphs
   COMMENT "Rasterising every glyph of the game's texts")
 add_library(mofurican_glyph_data STATIC ${web_data}/GlyphTable.cpp)
 target_include_directories(mofurican_glyph_data PRIVATE ${CMAKE_BINARY_DIR}/rooms/mofurican_text_table)

@@ -1,6 +1,7 @@
-// The built-in glyph table of the web page: every text the game draws in
-// whole games and every line of the message table is in it, and it gives
-// exactly the pixels of the desktop's FreeType renderer.
+// The built-in glyph table of the web page: every text of every language
+// (at its widest) and every text the game draws in whole games in each
+// language is in it, and it gives exactly the pixels of the desktop's
+// FreeType renderer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "app/ReadyGame.h"
-#include "state/HenSyoki.h"
+#include "lang/Texts.h"
 #include "text/table/TableText.h"
 #include "tools/headless/Options.h"
 
@@ -47,9 +48,9 @@ std::string fixture(const std::string& name) {
 }
 
 // The texts of a whole game played as the runner plays it.
-void playFixture(RecordingText& text, double random, const std::string& keys) {
+void playFixture(RecordingText& text, Language language, double random, const std::string& keys) {
   HeadlessPlatform pf;
-  ReadyGame game(pf, text, {std::nullopt, random}, &sharedPictures());
+  ReadyGame game(pf, text, {std::nullopt, random}, nullptr, language);
   pf.onPinRandom = [&game](double r) { game.g.rng.pin(r); };
   for (const ScriptStep& step : parseKeyScript(keys)) pf.addStep(step);
   game.app.Form_Load();
@@ -63,27 +64,31 @@ class GlyphTableTest : public testing::Test {
   static void SetUpTestSuite() {
     desktop = TextRenderer::open().release();
     recorded = new RecordingText(*desktop);
-    // The won game, on through every closing line.
-    playFixture(*recorded, 0.7, fixture("winning_game.keys") + " 30D");
-    playFixture(*recorded, 0.55, fixture("losing_game.keys"));
+    for (const Language& language : languages()) {
+      // The won game, on through every closing line.
+      playFixture(*recorded, language, 0.7, fixture("winning_game.keys") + " 30D");
+      playFixture(*recorded, language, 0.55, fixture("losing_game.keys"));
+    }
   }
   static void TearDownTestSuite() {
     delete recorded;
     delete desktop;
   }
 
-  // Every line the employees and the president can say, in both styles of
-  // the message window and the boxes.
-  static std::set<Drawn> messageTable() {
-    GameState st;
-    Random rng;
-    HenSyoki(st, rng, "./", [] {});
+  // Every text of every language, as written and at its widest, in the
+  // style of its box.
+  static std::set<Drawn> textTables() {
     std::set<Drawn> out;
-    for (const auto& speaker : st.JMes)
-      for (const auto& situation : speaker)
-        for (const std::string& line : situation)
-          for (int points : {10, 11}) out.insert({line, points, points == 11});
-    for (const std::string& name : st.JName) out.insert({name, 11, true});
+    const std::span<const TextEntry> entries = textEntries();
+    for (const Language& language : languages()) {
+      const std::span<const std::string_view> texts = textsOf(language);
+      for (size_t i = 0; i < entries.size() && i < texts.size(); ++i) {
+        const TextBox& box = entries[i].box;
+        if (box.right < box.x) continue;  // not drawn on the screen (the window title)
+        out.insert({std::string(texts[i]), box.points, box.bold});
+        if (entries[i].widest) out.insert({entries[i].widest(texts[i]), box.points, box.bold});
+      }
+    }
     return out;
   }
 
@@ -102,7 +107,7 @@ TEST_F(GlyphTableTest, WholeGamesDrawManyTexts) {
 TEST_F(GlyphTableTest, HasEveryCharacterOfEveryText) {
   TableText table;
   Surface s(768, 40);
-  std::set<Drawn> texts = messageTable();
+  std::set<Drawn> texts = textTables();
   texts.insert(recorded->drawn.begin(), recorded->drawn.end());
   for (const Drawn& d : texts) table.draw(s, 0, 0, d.text, {d.points, d.bold, kBlack});
   for (const GlyphKey& k : table.missing())
@@ -120,7 +125,7 @@ TEST_F(GlyphTableTest, TablesMissingGlyphIsReported) {
 // The same pixels as the desktop, on a hatched ground so that blending shows.
 TEST_F(GlyphTableTest, DrawsTheDesktopsPixels) {
   TableText table;
-  std::set<Drawn> texts = messageTable();
+  std::set<Drawn> texts = textTables();
   texts.insert(recorded->drawn.begin(), recorded->drawn.end());
   int differing = 0;
   for (const Drawn& d : texts) {

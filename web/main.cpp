@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
+#include "lang/Language.h"
 #include "platform/web/WebPlatform.h"
 #include "text/table/TableText.h"
 
@@ -46,11 +47,11 @@ const char* setting(const char* name) {
   return it == settings.end() ? nullptr : it->second.c_str();
 }
 
-void play(const mof::TestHooks& hooks) {
+void play(const mof::TestHooks& hooks, mof::Language language) {
   using namespace mof;
   static TableText text;
   WebPlatform pf;
-  ReadyGame game(pf, text, {hooks.seed, hooks.random}, &sharedPictures());
+  ReadyGame game(pf, text, {hooks.seed, hooks.random}, nullptr, language);
   const bool testing = hooks.seed || hooks.random;
   LineBuffer lines;
   std::ostream trace(&lines);
@@ -65,11 +66,15 @@ void play(const mof::TestHooks& hooks) {
 
 }  // namespace
 
-// seed, random: the page's ?test-seed= and ?test-random= (empty: not set).
-extern "C" EMSCRIPTEN_KEEPALIVE int mof_play(const char* seed, const char* random) {
-  settings = {{"MOFURICAN_TEST_SEED", seed}, {"MOFURICAN_TEST_RANDOM", random}};
+// seed, random: the page's ?test-seed= and ?test-random= (empty: not set);
+// chosen: the language the player chose ("" for none), else the browser's
+// first language (as "en_US") decides, as the desktop's locale does.
+extern "C" EMSCRIPTEN_KEEPALIVE int mof_play(const char* seed, const char* random, const char* chosen,
+                                             const char* browser) {
+  settings = {{"MOFURICAN_TEST_SEED", seed}, {"MOFURICAN_TEST_RANDOM", random}, {"LANGUAGE", browser}};
   try {
-    play(mof::readTestHooks(&setting));
+    const mof::TestHooks hooks = mof::readTestHooks(&setting);
+    play(hooks, mof::languageNamed(chosen).value_or(mof::languageFromLocale(&setting)));
     return 0;
   } catch (const std::exception& e) {
     page_problem(e.what());

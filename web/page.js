@@ -8,7 +8,7 @@ const EFFECTS = 13;
 // Keys that would scroll or leave the page: Backspace, Space, PageUp,
 // PageDown, End, Home, the arrows, Esc.
 const KEPT_KEYS = new Set([8, 27, 32, 33, 34, 35, 36, 37, 38, 39, 40]);
-const CLICK = -1, NOTHING = -2;
+const CLICK = -1, NOTHING = -2, END = -4;
 
 const canvas = document.getElementById('screen');
 const notice = document.getElementById('notice');
@@ -18,6 +18,10 @@ const query = new URLSearchParams(location.search);
 const testSeed = query.get('test-seed') || '';
 const testRandom = query.get('test-random') || '';
 const testing = testSeed !== '' || testRandom !== '';
+// The language: the player's choice (the switch, or ?lang=), else the
+// browser's first language decides in the game, as a desktop's locale does.
+const browserLanguage = ((navigator.languages && navigator.languages[0]) || navigator.language || '').replace('-', '_');
+let chosenLanguage = query.get('lang') || '';
 
 const MofPage = {
   state: 'loading',  // loading, ready, running, ended, broken
@@ -27,6 +31,7 @@ const MofPage = {
   channel: new MessageChannel(),
   ctx: canvas.getContext('2d', { alpha: false }),
   image: null,
+  restart: false,      // start another game once this one has ended
   readyAt: null,       // performance.now() when the start screen came
   firstFrameAt: null,  // … and when the game first drew
 
@@ -188,16 +193,44 @@ function clear() {
   MofPage.ctx.fillRect(0, 0, WIDTH, HEIGHT);
 }
 
+function shownLanguage() {
+  if (chosenLanguage) return chosenLanguage;
+  return /^(ja|C|POSIX)?([_.@]|$)/.test(browserLanguage) ? 'ja' : 'en';
+}
+
+function markLanguage() {
+  const code = shownLanguage();
+  document.documentElement.lang = code;
+  for (const button of document.querySelectorAll('#language button')) {
+    button.setAttribute('aria-pressed', String(button.dataset.lang === code));
+  }
+}
+
+function freshScreen() {
+  clear();
+  if (testing) {
+    window.mofuricanTrace.length = 0;
+    window.mofuricanSoundLog.length = 0;
+  }
+}
+
 function playGame() {
   MofPage.state = 'running';
   MofPage.queue.length = 0;
+  MofPage.restart = false;
   notice.hidden = true;
   if (MofPage.audio && MofPage.audio.state === 'suspended') MofPage.audio.resume();
-  Module.ccall('mof_play', 'number', ['string', 'string'], [testSeed, testRandom], { async: true })
+  Module.ccall('mof_play', 'number', ['string', 'string', 'string', 'string'],
+    [testSeed, testRandom, chosenLanguage, browserLanguage], { async: true })
     .then((status) => {
       MofPage.effect(0);
       MofPage.stopMusic();
       if (status !== 0) { MofPage.state = 'broken'; return; }
+      if (MofPage.restart) {  // the language was switched
+        freshScreen();
+        playGame();
+        return;
+      }
       MofPage.state = 'ended';
       MofPage.say('おしまい — the game has ended.', true);
       again.focus();
@@ -240,13 +273,26 @@ for (const button of document.querySelectorAll('#touch button')) {
 
 again.addEventListener('click', () => {
   if (MofPage.state !== 'ended') return;
-  clear();
-  if (testing) {
-    window.mofuricanTrace.length = 0;
-    window.mofuricanSoundLog.length = 0;
-  }
+  freshScreen();
   playGame();
 });
+
+// A language chosen during a game ends it and starts a new one in it.
+for (const button of document.querySelectorAll('#language button')) {
+  button.addEventListener('click', (e) => {
+    e.currentTarget.blur();
+    chosenLanguage = button.dataset.lang;
+    markLanguage();
+    if (MofPage.state === 'running') {
+      MofPage.restart = true;
+      MofPage.queue.length = 0;  // the keys meant for this game
+      MofPage.push(END);
+    } else if (MofPage.state === 'ended') {
+      freshScreen();
+      playGame();
+    }
+  });
+}
 
 document.getElementById('fullscreen').addEventListener('click', (e) => {
   e.currentTarget.blur();
@@ -257,6 +303,7 @@ document.getElementById('fullscreen').addEventListener('click', (e) => {
 if (window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0) {
   document.body.classList.add('touch');
 }
+markLanguage();
 window.addEventListener('resize', fit);
 document.addEventListener('fullscreenchange', fit);
 fit();

@@ -9,13 +9,14 @@ namespace mof {
 
 namespace {
 
-constexpr int kClick = -1, kNothing = -2, kPin = -3;
+constexpr int kClick = -1, kNothing = -2, kPin = -3, kEnd = -4;
 
 // clang-format off
 EM_JS(double, web_now, (), { return performance.now(); });
 // Suspends the program for ms (< 0: until input); wake: input ends it early.
 EM_ASYNC_JS(void, web_sleep, (int ms, int wake), { await MofPage.sleep(ms, wake !== 0); });
-// The next queued input: a key code, kClick, kNothing, or kPin with *pin set.
+// The next queued input: a key code, kClick, kNothing, kPin with *pin set,
+// or kEnd (the page ends the game to start another).
 EM_JS(int, web_take_input, (double* pin), {
   const next = MofPage.takeInput();
   if (typeof next === 'object') { HEAPF64[pin >> 3] = next.pin; return -3; }
@@ -54,6 +55,10 @@ std::optional<InputEvent> WebPlatform::takeInput() {
     int next = web_take_input(&pin);
     if (next == kNothing) return std::nullopt;
     if (next == kClick) return InputEvent{InputEvent::Kind::Click, 0};
+    if (next == kEnd) {
+      requestEnd();
+      return std::nullopt;
+    }
     if (next != kPin) return InputEvent{InputEvent::Kind::Key, next};
     if (onPinRandom) onPinRandom(pin);
   }
@@ -63,6 +68,7 @@ std::optional<InputEvent> WebPlatform::nextInput(std::optional<uint32_t> deadlin
   present();
   for (;;) {
     if (std::optional<InputEvent> ev = takeInput()) return ev;
+    if (endRequested()) return std::nullopt;
     if (!deadline) {
       web_sleep(-1, 1);
       continue;

@@ -87,6 +87,7 @@ async function withBrowser(use) {
 function run(name, main) {
   main().then(() => process.exit(0), (e) => {
     console.log(`${name}: ${e.message || e}`);
+    if (process.env.MOF_WEB_DEBUG) console.log(e.stack);
     process.exit(1);
   });
 }
