@@ -50,8 +50,10 @@ async function browser() {
   return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, protocolTimeout: 700000, defaultViewport: { width: 1024, height: 768 } });
 }
 
-// A page of the site with the given query, started with a key press.
+// A page of the site with the given query, started with a key press; in
+// Japanese, as the runner plays, unless the query names a language.
 async function startedPage(b, address, query) {
+  if (!/(^|&)lang=/.test(query)) query += '&lang=ja';
   const page = await b.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(String(e)));

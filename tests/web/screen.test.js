@@ -1,5 +1,6 @@
 // The canvas shows the runner's pixels: the office screen as it is
-// complete, and again after three cards, with the same pinned constant.
+// complete, and again after three cards, with the same pinned constant; a
+// seeded game deals its first day as the runner's does.
 'use strict';
 const lib = require('./lib.js');
 
@@ -21,5 +22,12 @@ lib.run('web_screen', async () => {
       await page.close();
     }
   });
-  console.log('web_screen: the office screen and the office after three cards equal the runner\'s shots');
+  // A seeded game: the office screen comes with the runner's deal and words.
+  await lib.withBrowser(async (address, b) => {
+    const want = lib.runner(build, ['--seed', '5', '--keys', '']);
+    const page = await lib.startedPage(b, address, 'test-seed=5');
+    await lib.waitForTrace(page, 1);
+    lib.sameLines(lib.untimed(want.trace), lib.untimed(await page.evaluate(() => window.mofuricanTrace)), 'seed 5');
+  });
+  console.log('web_screen: the office screen and the office after three cards equal the runner\'s shots; seed 5 deals as in the runner');
 });
