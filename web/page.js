@@ -233,7 +233,6 @@ function playGame() {
       }
       MofPage.state = 'ended';
       MofPage.say('おしまい — the game has ended.', true);
-      again.focus();
     }, () => MofPage.broken('The game stopped with an error; reload the page to play again.'));
 }
 
