@@ -29,7 +29,8 @@ mof_room(mofurican_text_table text/table USES mofurican_text LIBS mofurican_glyp
 add_library(mofurican_picture_data STATIC ${data}/DecodedPictures.cpp)
 target_include_directories(mofurican_picture_data PRIVATE ${CMAKE_BINARY_DIR}/rooms/mofurican_pictures)
 target_link_libraries(mofurican_picture_data PRIVATE mofurican_base mofurican_lang)
-mof_room(mofurican_pictures pictures USES mofurican_base mofurican_lang LIBS mofurican_picture_data EXCLUDE "/Pictures\\.cpp$")
+mof_room(mofurican_pictures pictures USES mofurican_base mofurican_lang LIBS mofurican_picture_data
+  EXCLUDE "/(Pictures|PngWrite)\\.cpp$")
 mof_upper_rooms()
 
 add_executable(mofurican web/main.cpp)
