@@ -23,9 +23,9 @@ Share runGame(BenchPlatform& pf, bool playing, double seconds) {
   // The same cards for both kinds of wait.
   ReadyGame game(pf, sharedText(), {.seed = 1, .pinned = std::nullopt}, &sharedPictures());
   EventLoop& loop = game.loop;
-  std::function<void(int)> press;
-  if (playing) press = [&pf](int key) { pf.press(key, kGapMs); };
-  Autoplay player(game.app, game.g, press);
+  std::function<void()> press;
+  if (playing) press = [&] { pf.press(carefulKey(game.g.st), kGapMs); };
+  Autoplay player(game.app, press);
   game.app.Form_Load();
   loop.run(player, [&player] { return player.started(); });
 

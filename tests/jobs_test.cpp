@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "tests/support/Invariants.h"
 #include "tests/support/JobFixture.h"
 
 namespace mof {
@@ -119,38 +120,6 @@ std::pair<Long, Long> expectedGain(const Before& b, const GameState& s) {
   }
 }
 
-void expectWithinLimits(const GameState& s, const std::string& where) {
-  SCOPED_TRACE(where);
-  EXPECT_EQ(s.StageCount[0], occupied(s.TamagoWarmth, 1, 199));
-  EXPECT_EQ(occupied(s.TamagoWarmth, 101, kSlotTable - 1), 0);
-  std::array<int, 5> bands{};
-  for (int slot = 1; slot < kSlotTable; ++slot) {
-    Byte v = s.Growth[slot];
-    if (v == 0) continue;
-    ASSERT_LE(slot, 199);
-    ASSERT_LE(v, 240);
-    ++bands[v <= 70 ? 1 : v <= 160 ? 2 : 3];
-  }
-  for (int stage = 1; stage <= 3; ++stage) EXPECT_EQ(s.StageCount[stage], bands[stage]) << stage;
-  EXPECT_EQ(s.StageCount[4], occupied(s.YoroiTraining, 1, 199));
-  EXPECT_EQ(occupied(s.YoroiTraining, 200, kSlotTable - 1), 0);
-  int total = 0;
-  for (int stage = 0; stage <= 4; ++stage) total += s.StageCount[stage];
-  EXPECT_LE(total, 199);
-  for (int slot = 1; slot <= 100; ++slot) EXPECT_LE(s.TamagoWarmth[slot], 40);
-  for (int slot = 1; slot <= 199; ++slot) EXPECT_LE(s.YoroiTraining[slot], 100);
-  EXPECT_GE(s.Esa, 0);
-  EXPECT_TRUE(s.HoroiCount >= 2 && s.HoroiCount <= 20 && s.HoroiCount % 2 == 0) << int(s.HoroiCount);
-  for (int e = 0; e < 6; ++e) EXPECT_TRUE(s.HP[e] >= 0 && s.HP[e] <= s.HPMax[e]) << e << ": " << s.HP[e];
-  EXPECT_TRUE(s.Day >= 1 && s.Day <= 46) << s.Day;
-  EXPECT_LE(s.JTurn, 5);
-  EXPECT_LE(s.Cursor, 5);
-  EXPECT_LE(s.BonusJ, 5);
-  EXPECT_LE(s.PlanHint.value_or(0), 5);
-  EXPECT_TRUE(s.Multiplier == 1 || s.Multiplier == 2) << int(s.Multiplier);
-  for (int slot = 0; slot < 6; ++slot) EXPECT_LE(s.Card[slot], 10) << slot;
-}
-
 struct GameSummary {
   int turns = 0, mostCreatures = 0;
 };
@@ -180,7 +149,7 @@ GameSummary playRandomGame(uint64_t seed, Long startFunds) {
     auto [funds, score] = expectedGain(b, s);
     EXPECT_EQ(s.Funds - b.funds, funds) << where;
     EXPECT_EQ(s.Score - b.score, score) << where;
-    expectWithinLimits(s, where);
+    EXPECT_EQ(test::brokenInvariant(s), "") << where;
     int total = s.StageCount[0] + s.StageCount[1] + s.StageCount[2] + s.StageCount[3] + s.StageCount[4];
     sum.mostCreatures = std::max(sum.mostCreatures, total);
   }

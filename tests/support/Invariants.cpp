@@ -40,6 +40,8 @@ std::string brokenInvariant(const GameState& st) {
   require(st.JTurn <= 5, "JTurn");
   require(st.Cursor <= 5, "Cursor");
   require(st.Multiplier == 1 || st.Multiplier == 2, "Multiplier");
+  require(st.BonusJ <= 5, "BonusJ");
+  require(st.PlanHint.value_or(0) <= 5, "PlanHint");
   require(st.HoroiCount >= 2 && st.HoroiCount <= 20 && st.HoroiCount % 2 == 0, "HoroiCount");
   require(st.Esa >= 0, "Esa");
   require(st.Score >= 0, "Score");
