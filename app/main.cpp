@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
+#include "mofurican/Version.h"
 #include "pictures/PngWrite.h"
 #include "platform/Printable.h"
 #include "platform/StopSignals.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr const char* kName = "mofurican";
-constexpr const char* kVersion = "mofurican 1.0.0";
 
 const char* environment(const char* name) { return std::getenv(name); }
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (cl.help) return show(mof::kUsage);
-  if (cl.version) return show(std::string(kVersion) + "\n");
+  if (cl.version) return show(std::string(kName) + ' ' + mof::kVersion + "\n");
   try {
     return play(cl, hooks);
   } catch (const mof::QuitRequested&) {

@@ -41,9 +41,10 @@ endforeach()
 configure_file(${mof_packaging}/${mof_app_id}.metainfo.xml.in ${mof_staged}/${mof_app_id}.metainfo.xml @ONLY)
 install(FILES ${mof_staged}/${mof_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+configure_file(${mof_packaging}/mofurican.6.in ${mof_staged}/mofurican.6 @ONLY)
 add_custom_command(OUTPUT ${mof_staged}/mofurican.6.gz
-  COMMAND gzip -9n -c ${mof_packaging}/mofurican.6 > ${mof_staged}/mofurican.6.gz
-  DEPENDS ${mof_packaging}/mofurican.6
+  COMMAND gzip -9n -c ${mof_staged}/mofurican.6 > ${mof_staged}/mofurican.6.gz
+  DEPENDS ${mof_staged}/mofurican.6
   COMMENT "Compressing the manual page")
 add_custom_target(mofurican_manual ALL DEPENDS ${mof_staged}/mofurican.6.gz)
 install(FILES ${mof_staged}/mofurican.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -136,6 +136,8 @@ RunnerOptions parseRunnerOptions(int argc, char** argv) {
       const std::optional<Language> l = languageNamed(code);
       if (!l) throw BadArgument("--lang wants " + languageCodes() + ", not '" + std::string(code) + "'");
       o.language = *l;
+    } else if (flag == "--version") {
+      o.version = true;
     } else {
       throw BadArgument("unknown option '" + printable(flag) + "'");
     }

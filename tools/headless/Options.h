@@ -22,6 +22,7 @@ struct RunnerOptions {
   uint32_t gap = 100;
   std::optional<std::string> trace, shot, soundLog;
   Language language = kJapanese;  // whatever the locale, so traces stay the same
+  bool version = false;
 };
 
 // Throws BadArgument with a one-line reason.

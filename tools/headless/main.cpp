@@ -5,6 +5,7 @@
 
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
+#include "mofurican/Version.h"
 #include "pictures/PngWrite.h"
 #include "platform/ProgramFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -71,6 +72,10 @@ int run(const mof::RunnerOptions& o, Outputs& out) {
 int main(int argc, char** argv) {
   try {
     mof::RunnerOptions options = mof::parseRunnerOptions(argc, argv);
+    if (options.version) {
+      std::cout << kName << ' ' << mof::kVersion << '\n';
+      return 0;
+    }
     Outputs out;
     openOutputs(options, out);
     return run(options, out);
