@@ -5,6 +5,7 @@
 # shows up here; remake the digests only when that change is meant:
 #   tests/e2e/golden_outputs.sh build --remake
 set -eu
+source "$(dirname "$0")/lib/checks.sh"
 build="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 digests="$here/fixtures/golden.sha256"
@@ -19,7 +20,7 @@ play() {  # name, then runner arguments
   local name=$1
   shift
   "$build/mofurican-headless" "$@" --trace "$out/$name.trace" --sound-log "$out/$name.sound" \
-    --shot "$out/$name.png" || { echo "golden_outputs: the runner failed on $name"; exit 1; }
+    --shot "$out/$name.png" || fail "the runner failed on $name"
 }
 
 won=(--random 0.7 --gap 1 --keys "$(cat "$here/fixtures/winning_game.keys")")
@@ -66,3 +67,4 @@ if ! diff -u "$digests" "$out/now.sha256" >"$out/diff"; then
   grep '^[-+][0-9a-f]' "$out/diff" | sed 's/^-/kept /; s/^+/now  /'
   exit 1
 fi
+echo "golden_outputs: $(wc -l <"$digests") outputs as kept"
