@@ -2,10 +2,13 @@
 # The real program's command line: --help, --version, and one line with
 # status 2 for anything else. None of them needs a display.
 set -eu
+source "$(dirname "$0")/lib/checks.sh"
 game="$1/mofurican"
-fail() { echo "command_line: $*"; exit 1; }
 
-[ "$(env -u DISPLAY "$game" --version)" = "mofurican 1.0.0" ] || fail "--version"
+version="mofurican $(cached "$1" CMAKE_PROJECT_VERSION)"
+[ "$(env -u DISPLAY "$game" --version)" = "$version" ] || fail "--version does not say '$version'"
+[ "$(env -u DISPLAY "$1/mofurican-headless" --version)" = "mofurican-headless ${version#* }" ] ||
+  fail "the runner's --version does not say its version"
 help=$(env -u DISPLAY "$game" --help)
 for want in "--scale N" "--fullscreen" "--lang ja|en" "F11 or Alt+Enter" "M sound" "- and +" "F12" "gamepad"; do
   grep -qF -- "$want" <<<"$help" || fail "--help does not name '$want'"

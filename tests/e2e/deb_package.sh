@@ -5,11 +5,9 @@
 # and shows the intro, and that dpkg -i / dpkg -r leave nothing behind.
 # Usage: deb_package.sh BUILD_DIR   (the package is built in a folder of its own)
 set -euo pipefail
-src=${MOF_SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
-source "$src/tests/e2e/lib/xvfb.sh"
+source "$(dirname "$0")/lib/window.sh"
+keep_going=1
 work=$MOF_TMP
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 we_installed=0
 finish() {
   if [ "$we_installed" = 1 ]; then dpkg -r mofurican >/dev/null 2>&1 || true; fi
@@ -19,12 +17,14 @@ trap finish EXIT
 
 echo "Building the package (scripts/make-deb)..."
 deb=$("$src/scripts/make-deb" "$work/build" 2>"$work/make-deb.log" | tail -n1) ||
-  { cat "$work/make-deb.log" >&2; echo "FAIL: scripts/make-deb did not make a package" >&2; exit 1; }
+  { cat "$work/make-deb.log"; keep_going=0 fail "scripts/make-deb did not make a package"; }
 echo "dpkg-deb -I $(basename "$deb"):"
 dpkg-deb -I "$deb" | sed 's/^/  /'
 
 # Control fields.
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+version=$(cached "$work/build" CMAKE_PROJECT_VERSION)
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not the game's $version"
 depended=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | awk '{ print $1 }')
 for pkg in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfreetype6 libfontconfig1 fonts-ipafont-gothic timgm6mb-soundfont; do
   grep -qx "$pkg" <<<"$depended" || fail "the package does not depend on $pkg"
@@ -32,7 +32,7 @@ done
 
 # The tree it installs passes every check of the install tree ...
 bash "$src/tests/e2e/install_tree.sh" "$work/build" >"$work/install_tree.log" 2>&1 ||
-  { cat "$work/install_tree.log" >&2; fail "the package's install tree fails its checks"; }
+  { cat "$work/install_tree.log"; fail "the package's install tree fails its checks"; }
 # ... and the package holds exactly that tree.
 DESTDIR=$work/installed cmake --install "$work/build" >/dev/null
 dpkg-deb -x "$deb" "$work/root"
@@ -108,5 +108,4 @@ else
   case $status in '' | *not-installed) ;; *) fail "dpkg still holds the package after dpkg -r: $status" ;; esac
 fi
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
-echo "Debian package: all checks passed"
+checks_done "all checks passed"

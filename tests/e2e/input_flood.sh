@@ -5,29 +5,12 @@
 # must equal, line for line, the headless runner's fed the same keys.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
+source "$(dirname "$0")/lib/window.sh"
 start_xvfb
 
 keys=5000
 random=0.5
-fail() {
-  echo "input_flood: $*"
-  echo "--- stderr:"
-  cat "$MOF_TMP/err" 2>/dev/null || true
-  exit 1
-}
-
-# The keys: a card now and then, the cursor wandering, Up and space (which
-# do nothing) in between; few enough cards that the game is not over yet.
-python3 - "$keys" >"$MOF_TMP/keys" <<'PY'
-import random, sys
-rng = random.Random(2024)
-names = {"D": "Down", "L": "Left", "R": "Right", "U": "Up", "X": "space"}
-letters = ["D"] + rng.choices("DLRUX", weights=[1, 30, 30, 15, 15], k=int(sys.argv[1]) - 1)
-print(" ".join(letters))
-print(" ".join(names[l] for l in letters))
-PY
+python3 "$e2e_lib/flood_keys.py" "$keys" >"$MOF_TMP/keys"
 script=$(sed -n 1p "$MOF_TMP/keys")
 xkeys=$(sed -n 2p "$MOF_TMP/keys")
 
@@ -63,27 +46,6 @@ done
 handled=$(($(grep -c . "$trace") - 1))
 
 xdotool key Escape
-ends_within "$game" 10 || fail "still running 10 s after Esc"
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
-
-python3 - "$MOF_TMP/headless.jsonl" "$trace" "$keys" <<'PY' || fail "the traces differ"
-import json, sys
-def inputs(path, n):
-    lines = [json.loads(l) for l in open(path)]
-    assert lines[0]["event"] == "start", path
-    lines = lines[1 : n + 1]
-    for d in lines:
-        del d["t"]
-    return lines
-n = int(sys.argv[3])
-want, got = inputs(sys.argv[1], n), inputs(sys.argv[2], n)
-assert len(want) == n and not want[-1]["ended"] and want[-1]["Mode"] == 0, "the keys end the game"
-for i, (w, g) in enumerate(zip(want, got)):
-    assert w == g, f"input {i + 1}: wanted {w}, got {g}"
-assert len(got) == n, f"{n - len(got)} keys were lost"
-cards = sum(1 for a, b in zip(want, want[1:]) if a["CardUsed"] != b["CardUsed"] or a["Day"] != b["Day"])
-print(f"input_flood: {n} keys, {cards} cards played, day {want[-1]['Day']}: the real program's trace equals the runner's")
-PY
+ends_cleanly "$game" 10 "Esc"
+python3 "$e2e_lib/traces.py" same "$MOF_TMP/headless.jsonl" "$trace" "$keys" || fail "the traces differ"
 echo "input_flood: ok ($handled handled)"

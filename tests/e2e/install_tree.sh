@@ -7,24 +7,22 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 src=${MOF_SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 app=io.github.mofurican.Mofurican
+source "$src/tests/e2e/lib/checks.sh"
+keep_going=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
-cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-prefix=$(cached CMAKE_INSTALL_PREFIX)
-if [ "$(cached MOF_DEBIAN_LAYOUT)" = ON ]; then
+prefix=$(cached "$build" CMAKE_INSTALL_PREFIX)
+if [ "$(cached "$build" MOF_DEBIAN_LAYOUT)" = ON ]; then
   command_dir=games private_dir=lib/games/mofurican
 else
-  command_dir=$(cached CMAKE_INSTALL_BINDIR) private_dir=$(cached CMAKE_INSTALL_LIBDIR)/mofurican
+  command_dir=$(cached "$build" CMAKE_INSTALL_BINDIR) private_dir=$(cached "$build" CMAKE_INSTALL_LIBDIR)/mofurican
 fi
-datadir=$(cached CMAKE_INSTALL_DATADIR)
-datadir=${datadir:-$(cached CMAKE_INSTALL_DATAROOTDIR)}
-mandir=$(cached CMAKE_INSTALL_MANDIR)
-mandir=${mandir:-$(cached CMAKE_INSTALL_DATAROOTDIR)/man}
+datadir=$(cached "$build" CMAKE_INSTALL_DATADIR)
+datadir=${datadir:-$(cached "$build" CMAKE_INSTALL_DATAROOTDIR)}
+mandir=$(cached "$build" CMAKE_INSTALL_MANDIR)
+mandir=${mandir:-$(cached "$build" CMAKE_INSTALL_DATAROOTDIR)/man}
 
-[ -x "$build/mofurican" ] || { echo "FAIL: the game is not built in $build" >&2; exit 1; }
+[ -x "$build/mofurican" ] || keep_going=0 fail "the game is not built in $build"
 DESTDIR=$work/root cmake --install "$build" >"$work/install.log"
 top=$work/root$prefix
 echo "Install tree under $prefix:"
@@ -50,7 +48,7 @@ else
 fi
 [ -x "$top/$private_dir/mofurican" ] && [ "$(head -c 4 "$top/$private_dir/mofurican" | od -An -c | tr -d ' ')" = '177ELF' ] ||
   fail "$private_dir/mofurican is not an executable program"
-(cd / && "$cmd" --version >"$work/version.txt" 2>&1) && grep -q "$(cached CMAKE_PROJECT_VERSION)" "$work/version.txt" ||
+(cd / && "$cmd" --version >"$work/version.txt" 2>&1) && grep -q "$(cached "$build" CMAKE_PROJECT_VERSION)" "$work/version.txt" ||
   fail "the installed command does not run from another folder: $(cat "$work/version.txt")"
 for f in "$top/$private_dir"/se/*.wav "$top/$private_dir/bg/bg1.mid"; do
   [ -s "$f" ] || fail "empty sound file ${f#"$top/"}"
@@ -78,16 +76,15 @@ appstreamcli validate --no-net "$top/$datadir/metainfo/$app.metainfo.xml" | sed 
   fail "appstreamcli rejects $app.metainfo.xml"
 echo "appstreamcli validate-tree:"
 appstreamcli validate-tree --no-net "$top" | sed 's/^/  /' || fail "appstreamcli rejects the installed tree"
-grep -q "<release version=\"$(cached CMAKE_PROJECT_VERSION)\"" "$top/$datadir/metainfo/$app.metainfo.xml" ||
-  fail "the metainfo does not list the release $(cached CMAKE_PROJECT_VERSION)"
+grep -q "<release version=\"$(cached "$build" CMAKE_PROJECT_VERSION)\"" "$top/$datadir/metainfo/$app.metainfo.xml" ||
+  fail "the metainfo does not list the release $(cached "$build" CMAKE_PROJECT_VERSION)"
 
 # Manual, section 6.
 page=$top/$mandir/man6/mofurican.6.gz
 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$work/man.txt" 2>"$work/man.err" || fail "man cannot format the manual page"
 [ ! -s "$work/man.err" ] || fail "man warns about the manual page: $(cat "$work/man.err")"
 grep -q '^NAME' "$work/man.txt" && grep -q 'mofurican' "$work/man.txt" || fail "the manual page has no NAME section"
-zcat "$page" | grep -q "^\.TH MOFURICAN 6 .* \"mofurican $(cached CMAKE_PROJECT_VERSION)\"" ||
-  fail "the manual page is not of section 6 and version $(cached CMAKE_PROJECT_VERSION)"
+zcat "$page" | grep -q "^\.TH MOFURICAN 6 .* \"mofurican $(cached "$build" CMAKE_PROJECT_VERSION)\"" ||
+  fail "the manual page is not of section 6 and version $(cached "$build" CMAKE_PROJECT_VERSION)"
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
-echo "install tree: all checks passed"
+checks_done "all checks passed"

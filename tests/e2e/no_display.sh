@@ -2,6 +2,7 @@
 # Without a display the real program says so in one line naming DISPLAY and
 # ends with status 1: no crash, no invisible game.
 set -eu
+source "$(dirname "$0")/lib/checks.sh"
 build="$1"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -12,10 +13,10 @@ check() {
   shift
   timeout -s KILL 20 env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" "$build/mofurican" \
     >"$tmp/out" 2>"$tmp/err" </dev/null || status=$?
-  [ "$status" -eq 1 ] || { echo "no_display ($name): exit status $status"; cat "$tmp/err"; exit 1; }
-  [ ! -s "$tmp/out" ] || { echo "no_display ($name): wrote to standard output"; exit 1; }
+  [ "$status" -eq 1 ] || fail "($name) exit status $status: $(cat "$tmp/err")"
+  [ ! -s "$tmp/out" ] || fail "($name) wrote to standard output"
   [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q DISPLAY "$tmp/err" ||
-    { echo "no_display ($name): wanted one line naming DISPLAY, got:"; cat "$tmp/err"; exit 1; }
+    fail "($name) wanted one line naming DISPLAY, got: $(cat "$tmp/err")"
   echo "no_display ($name): $(cat "$tmp/err")"
 }
 

@@ -3,35 +3,28 @@
 # every PNG is made again into a temporary folder and compared with the
 # committed one by decoded pixels.
 set -euo pipefail
+source "$(dirname "$0")/lib/checks.sh"
+keep_going=1
 
 src=${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
 pictures=$src/assets/pictures
 compare=/usr/bin/compare   # the real ImageMagick
-command -v rsvg-convert >/dev/null || { echo "FAIL: rsvg-convert is missing (librsvg2-bin)"; exit 1; }
-[ -x "$compare" ] || { echo "FAIL: $compare is missing (imagemagick)"; exit 1; }
+command -v rsvg-convert >/dev/null || keep_going=0 fail "rsvg-convert is missing (librsvg2-bin)"
+[ -x "$compare" ] || keep_going=0 fail "$compare is missing (imagemagick)"
 
 fresh=$(mktemp -d)
 trap 'rm -rf "$fresh"' EXIT
 "$pictures/make-pictures" "$fresh" >/dev/null
 
-status=0
 for made in "$fresh"/*.png; do
   name=$(basename "$made")
   committed=$pictures/png/$name
-  if [ ! -f "$committed" ]; then
-    echo "FAIL: $name is made but not committed"
-    status=1
-    continue
-  fi
+  [ -f "$committed" ] || { fail "$name is made but not committed"; continue; }
   # AE: the number of pixels that differ.
   differ=$("$compare" -metric AE "$committed" "$made" null: 2>&1 || true)
-  if [ "$differ" != "0" ]; then
-    echo "FAIL: $name differs from what make-pictures makes ($differ pixels)"
-    status=1
-  fi
+  [ "$differ" = "0" ] || fail "$name differs from what make-pictures makes ($differ pixels)"
 done
 for committed in "$pictures"/png/*.png; do
-  [ -f "$fresh/$(basename "$committed")" ] || { echo "FAIL: $(basename "$committed") has no source"; status=1; }
+  [ -f "$fresh/$(basename "$committed")" ] || fail "$(basename "$committed") has no source"
 done
-[ $status -eq 0 ] && echo "ok: $(ls "$fresh" | wc -l) pictures up to date"
-exit $status
+checks_done "$(ls "$fresh" | wc -l) pictures up to date"

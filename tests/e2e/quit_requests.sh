@@ -7,20 +7,12 @@
 set -eu
 set -m # background jobs keep SIGINT
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
+source "$(dirname "$0")/lib/window.sh"
 start_xvfb
 tools="$build/tests/tools"
 [ -x "$tools/mofurican-wm-close" ] && [ -f "$tools/mofurican-audio-log.so" ] ||
-  { echo "quit_requests: the helpers under $tools are not built"; exit 1; }
-
-failures=0
-fail() {
-  echo "quit_requests ($request during $moment): $*"
-  echo "--- stderr:"
-  cat "$MOF_TMP/err"
-  failures=$((failures + 1))
-}
+  fail "the helpers under $tools are not built"
+keep_going=1
 
 wait_for_lines() { # TRACE COUNT [TRIES]
   for _ in $(seq "${3:-400}"); do
@@ -75,7 +67,8 @@ ask() {
 }
 
 run_case() {
-  request=$1 moment=$2
+  local request=$1 moment=$2
+  check_case="$request during $moment"
   local trace="$MOF_TMP/trace" log="$MOF_TMP/audio.log" game window status asked lines
   : >"$trace"
   : >"$log"
@@ -108,5 +101,5 @@ for signal in TERM INT; do run_case "$signal" job; done
 for moment in intro job idle; do run_case close "$moment"; done
 run_case click "game over"
 
-[ "$failures" -eq 0 ] || { echo "quit_requests: $failures failed"; exit 1; }
-echo "quit_requests: ok"
+check_case=
+checks_done

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Every command the README gives, run from a clean clone. (./run-tests is
-# what CI runs; scripts/make-deb, cmake --install and make-pictures are run
-# by deb_package.sh, install_tree.sh and pictures_uptodate.sh.)
+# Every command the README gives, run in a copy of the tree under test as
+# it stands, uncommitted changes included, without its build folders.
+# (./run-tests is what CI runs; scripts/make-deb, cmake --install and
+# make-pictures are run by deb_package.sh, install_tree.sh and
+# pictures_uptodate.sh.)
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-source "$src/tests/e2e/lib/game.sh"
+source "$(dirname "$0")/lib/window.sh"
 
-clone="$MOF_TMP/clone"
-git clone -q "$src" "$clone"
-cd "$clone"
+# What git tracks (but for files deleted meanwhile) and what it would track.
+copy="$MOF_TMP/tree"
+mkdir "$copy"
+(cd "$src" && git ls-files -z --cached --others --exclude-standard |
+  tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$copy"
+[ -x "$copy/play" ] || fail "the copy of the tree under test has no ./play"
+cd "$copy"
 says() { grep -qF -- "$1" README.md || fail "the README no longer says: $1"; }
 
 says "./play        # install what is missing, build, and play"
-./play --version | grep -qx "mofurican 1.0.0" || fail "./play --version"
+./play --version | grep -qx "mofurican $(cached "$build" CMAKE_PROJECT_VERSION)" || fail "./play --version"
 ./play --help | grep -q -- "--scale N" || fail "./play --help"
 start_xvfb 1700x1300x24  # room for a window of scale 2
 ./play --scale 2 >"$MOF_TMP/out" 2>"$MOF_TMP/err" &

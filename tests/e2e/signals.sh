@@ -6,9 +6,7 @@
 set -eu
 set -m  # background jobs keep SIGINT (a script's jobs would ignore it)
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-source "$src/tests/e2e/lib/game.sh"
+source "$(dirname "$0")/lib/window.sh"
 start_xvfb
 
 

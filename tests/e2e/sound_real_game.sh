@@ -7,10 +7,8 @@
 # Usage: sound_real_game.sh BUILD_DIR
 set -euo pipefail
 build=$1
-src=${MOF_SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
-source "$src/tests/e2e/lib/xvfb.sh"
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+source "$(dirname "$0")/lib/window.sh"
+keep_going=1
 start_xvfb
 
 # Runs the game in folder $1 for $2 seconds, then presses Esc; the rest of
@@ -24,9 +22,7 @@ play_for() {
   wait_for_window "$pid" >/dev/null || { fail "no window in $folder"; return; }
   sleep "$seconds"
   xdotool mousemove 512 384 key Escape
-  local i
-  ends_within "$pid" 5 || fail "the game did not end on Esc"
-  wait "$pid" || fail "the game ended with status $?"
+  ends_cleanly "$pid" 5 "Esc"
 }
 
 game="$MOF_TMP/games/mofu rican 1"
@@ -36,26 +32,7 @@ cp -r "$build/se" "$build/bg" "$game/"
 play_for "$game" 7 SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$game/out.raw"
 [ -s "$game/stderr" ] && fail "stderr with all sound files in place: $(cat "$game/stderr")"
 
-python3 - "$game/out.raw" <<'PY' || status=1
-import struct, sys
-
-raw = open(sys.argv[1], "rb").read()
-samples = struct.unpack(f"<{len(raw) // 2}h", raw[: len(raw) // 2 * 2])
-rate = 44100 * 2
-def loud(t0, t1):
-    part = samples[int(t0 * rate) : int(t1 * rate)]
-    return max((abs(v) for v in part), default=0)
-length = len(samples) / rate
-print(f"heard {length:.1f} s; intro {loud(0, 1.2)}, last seconds {loud(length - 2.5, length - 0.5)}")
-bad = 0
-if loud(0, 1.2) < 2000:
-    print("FAIL: no chime during the intro")
-    bad = 1
-if loud(length - 2.5, length - 0.5) < 2000:
-    print("FAIL: no music on the office screen")
-    bad = 1
-sys.exit(bad)
-PY
+python3 "$e2e_lib/heard.py" "$game/out.raw" || fail "the game was not heard as it should be"
 
 # No sound device.
 play_for "$game" 4 SDL_AUDIODRIVER=nonexistent
@@ -69,4 +46,4 @@ cp "$build/mofurican" "$bare/"
 play_for "$bare" 5 SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$bare/out.raw"
 lines=$(wc -l <"$bare/stderr")
 [ "$lines" -eq 2 ] || fail "without sound files stderr has $lines lines: $(cat "$bare/stderr")"
-exit $status
+checks_done

@@ -6,18 +6,10 @@
 # trouble, never crash or hang.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
+source "$(dirname "$0")/lib/window.sh"
+keep_going=1
 start_xvfb
 odd="python3 $src/tests/e2e/lib/odd_sounds.py"
-
-failures=0
-fail() {
-  echo "surroundings ($case): $*"
-  echo "--- stderr:"
-  cat "$MOF_TMP/err" 2>/dev/null || true
-  failures=$((failures + 1))
-}
 
 # A fresh program folder with the game and its sound files; prints its path.
 program_folder() {
@@ -67,7 +59,7 @@ expect_lines() {
   lines=$(grep -c . "$MOF_TMP/err" || true)
   [ "$lines" -eq "$1" ] || { fail "wanted $1 lines on stderr, got $lines"; return; }
   [ "$1" -eq 0 ] || ! grep -qv "$2" "$MOF_TMP/err" || { fail "a line does not match '$2'"; return; }
-  echo "surroundings ($case): ok, $1 lines on stderr"
+  echo "surroundings ($check_case): ok, $1 lines on stderr"
 }
 
 # Sound files: each case breaks the folder one way. Columns: name, lines
@@ -91,14 +83,14 @@ sound_cases=(
   "a WAV for the music|1|cp se/se1.wav bg/bg1.mid"
 )
 for row in "${sound_cases[@]}"; do
-  IFS='|' read -r case want commands <<<"$row"
+  IFS='|' read -r check_case want commands <<<"$row"
   folder=$(program_folder "sound-$RANDOM")
   (cd "$folder" && eval "$commands")
   play "$folder/mofurican" /
   if [[ $want == *-* ]]; then
     lines=$(grep -c . "$MOF_TMP/err" || true)
     [ "$lines" -le "${want#*-}" ] || fail "more than ${want#*-} lines on stderr"
-    [ "$status" != 0 ] || echo "surroundings ($case): ok, $lines lines on stderr"
+    [ "$status" != 0 ] || echo "surroundings ($check_case): ok, $lines lines on stderr"
   else
     expect_lines "$want" '^mofurican: cannot play the \(sound effect\|music\) .*; going on without it$'
   fi
@@ -107,46 +99,46 @@ done
 # A standard error nobody reads (a pipe whose reader has gone), with a
 # broken effect and a piece of music so dense that the synthesiser
 # complains about every note: the lines are lost, the game goes on.
-case="standard error a pipe without a reader"
+check_case="standard error a pipe without a reader"
 folder=$(program_folder "closed-stderr")
 : >"$folder/se/se1.wav"
 $odd dense-midi "$folder/bg/bg1.mid"
 run_as=(python3 -c 'import os, signal, sys; signal.signal(signal.SIGPIPE, signal.SIG_DFL); r, w = os.pipe(); os.close(r); os.dup2(w, 2); os.execvp(sys.argv[1], sys.argv[1:])')
 play "$folder/mofurican" /
 run_as=()
-[ "$status" != 0 ] || echo "surroundings ($case): ok"
+[ "$status" != 0 ] || echo "surroundings ($check_case): ok"
 
 # Where the program stands and how it is started: no complaint at all.
-case="started from another directory"
+check_case="started from another directory"
 folder=$(program_folder "elsewhere")
 play "$folder/mofurican" "$MOF_TMP"
 expect_lines 0 ""
 
-case="started through a symbolic link"
+check_case="started through a symbolic link"
 mkdir -p "$MOF_TMP/bin"
 ln -s "$folder/mofurican" "$MOF_TMP/bin/mofurican"
 play "$MOF_TMP/bin/mofurican" /
 expect_lines 0 ""
 
-case="started by its name from the PATH"
+check_case="started by its name from the PATH"
 play mofurican / PATH="$MOF_TMP/bin:$PATH"
 expect_lines 0 ""
 
 folder=$(program_folder "株式会社 モフ/ゲーム フォルダ é")
 for locale in C.UTF-8 C; do
-  case="a folder with blanks and non-ASCII characters, locale $locale"
+  check_case="a folder with blanks and non-ASCII characters, locale $locale"
   play "./mofurican" "$folder" LC_ALL=$locale
   expect_lines 0 ""
 done
 
-case="a folder with double quotes in its name"
+check_case="a folder with double quotes in its name"
 folder=$(program_folder 'the "best" game" alias bgm "')
 play "./mofurican" "$folder"
 expect_lines 0 ""
 
 # Root may write anywhere: then the game runs as nobody, for whom the
 # folder is truly read-only (and who may still write the trace).
-case="a read-only program folder"
+check_case="a read-only program folder"
 folder=$(program_folder "read-only")
 chmod -R a-w "$folder"
 if [ "$(id -u)" -eq 0 ]; then
@@ -169,7 +161,7 @@ python3 "$src/tests/e2e/lib/silent_server.py" "$MOF_TMP/silent" &
 MOF_PIDS+=($!)
 disown $!  # ended at clean-up: no "Killed" notice
 for driver in nonexistent alsa "pulseaudio PULSE_SERVER=unix:$MOF_TMP/silent"; do
-  case="no sound device ($driver)"
+  check_case="no sound device ($driver)"
   folder=$(program_folder "device-${driver%% *}")
   # shellcheck disable=SC2086
   play "$folder/mofurican" / SDL_AUDIODRIVER=$driver
@@ -177,7 +169,7 @@ for driver in nonexistent alsa "pulseaudio PULSE_SERVER=unix:$MOF_TMP/silent"; d
 done
 
 # No Japanese font: one line naming the package, status 1, no window.
-case="no Japanese font"
+check_case="no Japanese font"
 echo '<fontconfig></fontconfig>' >"$MOF_TMP/empty-fonts.conf"
 status=0
 timeout -s KILL 30 env FONTCONFIG_FILE="$MOF_TMP/empty-fonts.conf" SDL_AUDIODRIVER=dummy \
@@ -187,8 +179,8 @@ if [ "$status" -ne 1 ]; then
 elif [ "$(grep -c . "$MOF_TMP/err")" -ne 1 ] || ! grep -q 'fonts-ipafont-gothic' "$MOF_TMP/err"; then
   fail "wanted one line naming fonts-ipafont-gothic"
 else
-  echo "surroundings ($case): $(cat "$MOF_TMP/err")"
+  echo "surroundings ($check_case): $(cat "$MOF_TMP/err")"
 fi
 
-[ "$failures" -eq 0 ] || { echo "surroundings: $failures failed"; exit 1; }
-echo "surroundings: ok"
+check_case=
+checks_done

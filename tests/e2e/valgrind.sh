@@ -5,18 +5,15 @@
 # libraries do wrong is kept in tests/valgrind.supp, with the reasons.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-command -v valgrind >/dev/null || { echo "valgrind: not installed (Debian package valgrind)"; exit 1; }
+source "$(dirname "$0")/lib/window.sh"
+command -v valgrind >/dev/null || fail "not installed (Debian package valgrind)"
 start_xvfb
 
 log="$MOF_TMP/memcheck"
 trace="$MOF_TMP/trace"
-fail() {
-  echo "valgrind: $*"
+fail_details() {
   echo "--- memcheck:"
   cat "$log".* 2>/dev/null || true
-  exit 1
 }
 
 wait_for_lines() { # COUNT SECONDS
@@ -44,10 +41,7 @@ xdotool key $day
 wait_for_lines 18 600 || fail "the cards were not all played"
 tail -n1 "$trace" | grep -q '"Day":2' || fail "the second day did not come"
 xdotool key Escape
-ends_within "$game" 120 || fail "still running two minutes after Esc"
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+ends_cleanly "$game" 120 "Esc"
 # The game's own report, and those of any process it forked (a session-bus
 # launcher, for one).
 grep -q "ERROR SUMMARY: 0 errors" "$log.$game" || fail "memcheck did not finish its report"

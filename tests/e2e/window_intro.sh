@@ -5,9 +5,7 @@
 # afterwards in order, and a click ending the program.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-source "$src/tests/e2e/lib/game.sh"
+source "$(dirname "$0")/lib/window.sh"
 pixels=(python3 "$src/tests/e2e/lib/pixels.py")
 pictures="$src/assets/pictures/png"
 start_xvfb
@@ -59,20 +57,7 @@ for _ in $(seq 300); do
   sleep 0.05
 done
 
-python3 - "$trace" <<'PY' || { cut -c1-160 "$trace"; fail "trace"; }
-import json, sys
-lines = [json.loads(l) for l in open(sys.argv[1])]
-events = [d['event'] for d in lines]
-assert events == ['R', 'D', 'start', 'D', 'R', 'R', 'L'], events
-intro = lines[:2]
-assert all(d['Mode'] == 5 and d['Cursor'] == 0 for d in intro), intro
-start = lines[2]
-assert start['Mode'] == 0 and start['Cursor'] == 0 and start['CardUsed'] == [0] * 6, start
-job, r1, r2, l1 = lines[3:]
-assert job['CardUsed'][0] == 1 and job['JTurn'] == 1 and job['t'] - start['t'] > 500, job
-assert [d['Cursor'] for d in (r1, r2, l1)] == [1, 2, 1]
-assert l1['t'] - job['t'] < 300, 'the keys were not queued during the job'
-PY
+python3 "$e2e_lib/window_intro.py" "$trace" || { cut -c1-160 "$trace"; fail "trace"; }
 
 # A click on the black margin does nothing; one on the drawing area ends it.
 click_is_ignored 117 89

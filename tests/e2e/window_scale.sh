@@ -3,9 +3,7 @@
 # pixels, and clicks counted on the whole of the larger drawing area.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-source "$src/tests/e2e/lib/game.sh"
+source "$(dirname "$0")/lib/window.sh"
 pixels=(python3 "$src/tests/e2e/lib/pixels.py")
 start_xvfb 1700x1300x24
 

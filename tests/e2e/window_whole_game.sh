@@ -7,10 +7,9 @@
 # line for line.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
+source "$(dirname "$0")/lib/window.sh"
 tools="$build/tests/tools"
-[ -f "$tools/mofurican-audio-log.so" ] || { echo "window_whole_game: $tools/mofurican-audio-log.so is not built"; exit 1; }
+[ -f "$tools/mofurican-audio-log.so" ] || fail "$tools/mofurican-audio-log.so is not built"
 start_xvfb
 
 random=0.5
@@ -35,20 +34,11 @@ RD RD RD RD RD
 KEYS
 )
 in_ending="L R E D D"
-fail() {
-  echo "window_whole_game: $*"
-  echo "--- stderr:"
-  cat "$MOF_TMP/err" 2>/dev/null || true
-  exit 1
-}
 
 "$build/mofurican-headless" --random "$random" --keys "$days $in_ending" --trace "$MOF_TMP/headless.jsonl" ||
   fail "the headless runner failed"
-python3 - "$MOF_TMP/headless.jsonl" <<'PY' || fail "these keys no longer reach the ending in the runner"
-import json, sys
-last = json.loads(open(sys.argv[1]).readlines()[-1])
-assert last["Mode"] == 2 and last["EndStep"] == 3 and not last["ended"], last
-PY
+python3 "$e2e_lib/traces.py" last "$MOF_TMP/headless.jsonl" Mode=2 EndStep=3 ended=false ||
+  fail "these keys no longer reach the ending in the runner"
 
 # The runner's letters as X key names.
 xkeys=$(tr -d ' \n' <<<"$days $in_ending" | sed 's/L/Left /g; s/R/Right /g; s/D/Down /g; s/E/Escape /g')
@@ -75,25 +65,11 @@ for _ in $(seq 450); do
 done
 [ "$(grep -c . "$trace")" -ge "$want" ] || fail "only $(grep -c . "$trace") of $want trace lines after 450 s"
 
-python3 - "$MOF_TMP/headless.jsonl" "$trace" <<'PY' || fail "the traces differ"
-import json, sys
-def inputs(path):
-    lines = [json.loads(l) for l in open(path)]
-    for d in lines:
-        del d["t"]
-    return lines
-want, got = inputs(sys.argv[1]), inputs(sys.argv[2])
-for i, (w, g) in enumerate(zip(want, got)):
-    assert w == g, f"line {i + 1}: wanted {w}, got {g}"
-assert len(want) == len(got), (len(want), len(got))
-PY
+python3 "$e2e_lib/traces.py" same "$MOF_TMP/headless.jsonl" "$trace" || fail "the traces differ"
 
 xdotool mousemove 600 400 click 1
 clicked=$(date +%s%N)
-ends_within "$game" 2 || fail "still running two seconds after the click in the ending"
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+ends_cleanly "$game" 2 "the click in the ending"
 [ "$(tail -n1 "$log")" = close ] || fail "the sound device was not closed: $(tr '\n' ' ' <"$log")"
 echo "window_whole_game: 45 days in the real window equal to the runner's;" \
   "the click in the ending ended it after $((($(date +%s%N) - clicked) / 1000000)) ms"

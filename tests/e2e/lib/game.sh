@@ -1,13 +1,7 @@
-# Shared by the real-window checks of the game itself (after lib/xvfb.sh).
+# Shared by the real-window checks of the game itself (after lib/xvfb.sh
+# and lib/checks.sh).
 # Usage: start_game BUILD [ARGS...]; sets GAME (pid) and WINDOW (id);
 # stderr goes to $MOF_TMP/err.
-
-fail() {
-  echo "$(basename "$0" .sh): $*"
-  echo "--- stderr:"
-  cat "$MOF_TMP/err" 2>/dev/null
-  exit 1
-}
 
 start_game() {
   local build=$1
@@ -32,14 +26,20 @@ shoot_until() {
   "$@" "$file"
 }
 
+# ends_cleanly PID SECONDS WHAT: the game PID ends within SECONDS after WHAT,
+# with status 0.
+ends_cleanly() {
+  local status=0
+  ends_within "$1" "$2" || { fail "still running $2 s after $3"; return; }
+  wait "$1" || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status after $3"
+}
+
 # Clicks at screen (X, Y) and expects the game to end with status 0 within
 # a second.
 click_ends_game() {
-  local status=0
   xdotool mousemove "$1" "$2" click 1
-  ends_within "$GAME" 1 || fail "still running a second after the click at ($1,$2)"
-  wait "$GAME" || status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status after the click"
+  ends_cleanly "$GAME" 1 "the click at ($1,$2)"
 }
 
 # Clicks at screen (X, Y) and expects the game to go on.

@@ -1,0 +1,35 @@
+# Shared by every check script: its name, fail() and what the build knows.
+# Usage: source tests/e2e/lib/checks.sh (after lib/xvfb.sh where a screen is
+# needed).
+#
+# fail MESSAGE says what failed, in the case $check_case if the script names
+# one, with the program's stderr when the script keeps it in $MOF_TMP/err
+# and whatever a function fail_details of the script prints; then it ends
+# the script with status 1. A script that sets keep_going=1 goes on with its
+# other checks instead; checks_done then ends it with status 1 if any failed.
+
+check_name=$(basename "$0" .sh)
+e2e_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)  # with the checks' Python
+keep_going=0
+failures=0
+check_case=
+
+fail() {
+  echo "$check_name${check_case:+ ($check_case)}: FAIL: $*"
+  if [ -n "${MOF_TMP:-}" ] && [ -s "$MOF_TMP/err" ]; then
+    echo "--- stderr:"
+    cat "$MOF_TMP/err"
+  fi
+  if declare -F fail_details >/dev/null; then fail_details; fi
+  failures=$((failures + 1))
+  [ "$keep_going" = 1 ] || exit 1
+}
+
+# checks_done [SUMMARY]: the end of a script that keeps going.
+checks_done() {
+  [ "$failures" -eq 0 ] || { echo "$check_name: $failures check(s) failed"; exit 1; }
+  echo "$check_name: ${1:-ok}"
+}
+
+# cached BUILD NAME: the value of NAME in the build folder's CMake cache.
+cached() { sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"; }
