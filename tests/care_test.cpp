@@ -68,17 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Kitaeru, Training,
                                            TrainCase{"three stamina", 5000, 3, 2, 3},
                                            TrainCase{"no stamina", 5000, 0, 1, 0}));
 
-TEST_F(JobTest, NoArmoredCreatureNoTrainingAndTheLineWidthStays) {
-  actAs(0, 1);
-  st.YoroiTraining.fill(0);
-  st.StageCount[4] = 0;
-  tg.g.Display[0].lineWidth = 2;
-  JobRun r = run(Kitaeru);
-  EXPECT_TRUE(r.sounds.empty());
-  EXPECT_EQ(r.ms, 0u);
-  EXPECT_EQ(tg.g.Display[0].lineWidth, 2);
-}
-
 // ---- Incubating ----
 
 TEST_F(JobTest, IncubatingWarmsEveryEggUntilTheyHatch) {
@@ -91,18 +80,6 @@ TEST_F(JobTest, IncubatingWarmsEveryEggUntilTheyHatch) {
   EXPECT_EQ(st.StageCount[1], 20);
   for (int s = 31; s <= 40; ++s) EXPECT_EQ(st.Growth[s], 1) << s;
   EXPECT_EQ(st.HP[1], 30);
-  EXPECT_EQ(tg.g.Display[0].lineWidth, 1);
-}
-
-TEST_F(JobTest, IncubatingWithNoEggsDoesNothing) {
-  actAs(0, 1);
-  st.TamagoWarmth.fill(0);
-  st.StageCount[0] = 0;
-  tg.g.Display[0].lineWidth = 2;
-  JobRun r = run(Atatameru);
-  EXPECT_TRUE(r.sounds.empty());
-  EXPECT_EQ(r.ms, 0u);
-  EXPECT_EQ(st.HP[0], 200);
   EXPECT_EQ(tg.g.Display[0].lineWidth, 1);
 }
 
@@ -158,15 +135,6 @@ TEST_F(JobTest, FeedingDutyKeepsThePriceOfTheStartAndStopsWhenAllAreArmored) {
   EXPECT_EQ(st.HP[4], 118);
 }
 
-TEST_F(JobTest, FeedingDutySkipsWithoutEnoughFeed) {
-  actAs(0, 1);
-  st.Esa = 90;  // three for each of 30
-  JobRun r = run(Touban);
-  EXPECT_TRUE(r.sounds.empty());
-  EXPECT_EQ(st.Esa, 90);
-  EXPECT_EQ(st.Growth[1], 71);
-}
-
 // The spot, then the counters, then one draw per occupied growth slot.
 TEST_F(JobTest, FeedingDrawsTheSpotThenOneNumberPerCreature) {
   actAs(2, 1);
@@ -196,14 +164,6 @@ TEST_F(JobTest, RestRestoresStaminaOnePointEveryStep) {
   EXPECT_EQ(r.ms, waited(200, 20));
 }
 
-TEST_F(JobTest, RestAtFullStaminaDoesNothing) {
-  actAs(1, 1);
-  JobRun r = run(Oyasumi);
-  EXPECT_EQ(st.HP[1], 50);
-  EXPECT_TRUE(r.sounds.empty());
-  EXPECT_EQ(r.ms, 0u);
-}
-
 TEST_F(JobTest, WritingThePlanNeedsNoStamina) {
   actAs(3, 1);
   st.HP[3] = 0;
@@ -212,6 +172,62 @@ TEST_F(JobTest, WritingThePlanNeedsNoStamina) {
   EXPECT_TRUE(r.sounds.empty());
   EXPECT_EQ(r.ms, 0u);
 }
+
+// ---- Nothing to work on ----
+
+// No sound, no wait and nothing changed. A job that stops at its first
+// check leaves the line width alone; one whose every repetition is skipped
+// still sets it back to 1.
+struct IdleCase {
+  const char* what;
+  void (*job)(Game&);
+  int actor;
+  void (*prepare)(GameState&);
+  int lineWidthAfter;
+};
+
+class NothingToDo : public JobTest, public ::testing::WithParamInterface<IdleCase> {};
+
+TEST_P(NothingToDo, NoSoundNoWaitNothingChanged) {
+  const IdleCase& c = GetParam();
+  actAs(c.actor, 1);
+  c.prepare(st);
+  tg.g.Display[0].lineWidth = 2;
+  const GameState before = st;
+  JobRun r = run(c.job);
+  EXPECT_TRUE(r.sounds.empty()) << c.what;
+  EXPECT_EQ(r.ms, 0u) << c.what;
+  EXPECT_EQ(st.Esa, before.Esa) << c.what;
+  EXPECT_EQ(st.HP, before.HP) << c.what;
+  EXPECT_EQ(st.TamagoWarmth, before.TamagoWarmth) << c.what;
+  EXPECT_EQ(st.Growth, before.Growth) << c.what;
+  EXPECT_EQ(st.YoroiTraining, before.YoroiTraining) << c.what;
+  EXPECT_EQ(tg.g.Display[0].lineWidth, c.lineWidthAfter) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(CareJobs, NothingToDo,
+                         ::testing::Values(IdleCase{"training, no armored creature", Kitaeru, 0,
+                                                    [](GameState& s) {
+                                                      s.YoroiTraining.fill(0);
+                                                      s.StageCount[4] = 0;
+                                                    },
+                                                    2},
+                                           IdleCase{"incubating, no egg", Atatameru, 0,
+                                                    [](GameState& s) {
+                                                      s.TamagoWarmth.fill(0);
+                                                      s.StageCount[0] = 0;
+                                                    },
+                                                    1},
+                                           IdleCase{"feeding duty, no hatched creature", Touban, 0,
+                                                    [](GameState& s) {
+                                                      s.Growth.fill(0);
+                                                      s.StageCount[1] = s.StageCount[2] = s.StageCount[3] = 0;
+                                                    },
+                                                    2},
+                                           IdleCase{"feeding duty, three feed for each of 30 is not enough",
+                                                    Touban, 0, [](GameState& s) { s.Esa = 90; }, 1},
+                                           IdleCase{"rest at full stamina", Oyasumi, 1, [](GameState&) {},
+                                                    2}));
 
 // ---- The ring burst ----
 
