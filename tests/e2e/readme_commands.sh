@@ -5,7 +5,7 @@
 # make-pictures are run by deb_package.sh, install_tree.sh and
 # pictures_uptodate.sh.)
 set -eu
-build="$1"
+build=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib/window.sh"
 
 # What git tracks (but for files deleted meanwhile) and what it would track.
