@@ -3,13 +3,16 @@
 // high score, and the stamina maxima. One record a line, fields apart by
 // tabs:
 //   line  SPEAKER SITUATION FIRST SECOND
+//   situation NAME SITUATION
 //   ending low|high STEP FIRST SECOND
 //   hpmax EMPLOYEE MAXIMUM
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "sim/Turns.h"
+#include "state/Messages.h"
 #include "tests/support/TestGame.h"
 
 namespace mof {
@@ -42,6 +45,12 @@ bool printTables() {
   const GameState& st = t.g.st;
   for (int e = 0; e <= kPresident; ++e)
     if (!printLines("line\t" + std::to_string(e), st.JMes[e])) return false;
+  for (auto [name, situation] : {std::pair{"greeting", SitGreeting},
+                                 {"first arrival", SitFirstArrival},
+                                 {"payday", SitPayday},
+                                 {"worn out", SitWornOut},
+                                 {"bankrupt", SitBankrupt}})
+    std::cout << "situation\t" << name << '\t' << int(situation) << '\n';
   for (int e = 0; e < kPresident; ++e) std::cout << "hpmax\t" << e << '\t' << st.HPMax[e] << '\n';
   return printEnding("low", 0) && printEnding("high", kHighScore);
 }

@@ -6,7 +6,7 @@ Usage: whole_games.py RUNNER TABLES_TOOL FIXTURES
 """
 import json, os, subprocess, sys, tempfile
 
-from tables import BANKRUPT, PAYDAY, Tables
+from tables import Tables
 
 RUNNER, TABLES, FIXTURES = sys.argv[1], Tables(sys.argv[2]), sys.argv[3]
 STATE = ["Mode", "Day", "JTurn", "Cursor", "Multiplier", "Funds", "Esa", "Score", "HoroiCount",
@@ -128,11 +128,11 @@ def check_paydays(lines, what):
         d = lines[i]
         check(d["Card"] == [10, 9, 9, 9, 9, 9] and d["CardUsed"] == [0] * 6, f"{what}: day {day} cards {d['Card']}")
         check(d["Funds"] >= 0, f"{what}: day {day} begins with funds {d['Funds']}")
-        check(d["msg"] == TABLES.said(d["JOrder"][0], PAYDAY), f"{what}: day {day} first arrival says {d['msg']}")
+        check(d["msg"] == TABLES.said(d["JOrder"][0], "payday"), f"{what}: day {day} first arrival says {d['msg']}")
         plays = [k for k in range(i + 1, j) if lines[k]["JTurn"] != lines[k - 1]["JTurn"]]
         for k in plays:
             actor = lines[k]["JOrder"][lines[k]["JTurn"]]
-            check(lines[k]["msg"] == TABLES.said(actor, PAYDAY), f"{what}: day {day} turn {lines[k]['JTurn']} says {lines[k]['msg']}")
+            check(lines[k]["msg"] == TABLES.said(actor, "payday"), f"{what}: day {day} turn {lines[k]['JTurn']} says {lines[k]['msg']}")
         bonus = next(k for k in range(i + 1, j + 1) if lines[k]["CardUsed"][0] or lines[k]["Day"] > day)
         payer = lines[bonus - 1]["JOrder"][lines[bonus - 1]["JTurn"]]
         after = lines[j]
@@ -192,7 +192,7 @@ check(len(orders) == 6, f"left to right: only {len(orders)} different orders on 
 down = broke[-1]
 check(down["Day"] == 10 and down["Mode"] == 1 and down["Funds"] < 0 and not down["ended"],
       f"bankruptcy: {state(down)}")
-check(down["msg"] == TABLES.said(down["JOrder"][0], BANKRUPT), f"bankruptcy says {down['msg']}")
+check(down["msg"] == TABLES.said(down["JOrder"][0], "bankrupt"), f"bankruptcy says {down['msg']}")
 check(all(d["Mode"] == 0 for d in broke[:-1]), "bankrupt before day 10")
 for key in "LRUDEXC":
     after = run(broke_keys + f" {key} X", random=0.3)
