@@ -37,7 +37,8 @@ struct Outcome {
 // A game played to its end: after each input the invariants are checked and
 // the player's next key goes into the script. Even seeds have a careful
 // player (with a random key now and then, so the farm sees every kind of
-// day), odd seeds one that presses keys at random.
+// day), odd seeds one that presses keys at random. Every fourth game starts
+// rich, so that the careful player lives to see the ending.
 Outcome playOneGame(uint64_t seed) {
   TestGame t;
   t.g.rng.seed(seed);
@@ -58,6 +59,7 @@ Outcome playOneGame(uint64_t seed) {
     t.pf.addStep({InputEvent{InputEvent::Kind::Key, code}, std::nullopt});
   });
   player.onOfficeReady = [&] {
+    if (seed % 4 == 0) t.g.st.Funds = 2000000;
     day = st.Day;
     used = usedCount();
     t.pf.startScript(50);
@@ -80,6 +82,9 @@ TEST(Soak, EveryGameKeepsTheRulesAndEnds) {
     ASSERT_TRUE(o.finalMode == ModeEnding || o.finalMode == ModeGameOver) << "seed " << n + 1;
     endings += o.finalMode == ModeEnding;
     bankruptcies += o.finalMode == ModeGameOver;
+  }
+  if (games >= 4) {
+    EXPECT_GT(endings, 0) << "no game reached the ending";
   }
   RecordProperty("endings", endings);
   RecordProperty("bankruptcies", bankruptcies);
