@@ -4,12 +4,12 @@
 # file and the English one leaves nothing out; a translation that leaves
 # entries out is told which, by context.
 set -eu
+source "$(dirname "$0")/lib/checks.sh"
 build="$1"
 src=${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
 po=$src/po
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 "$build/mofurican-make-pot" >"$out/made.pot"
 diff -u "$po/mofurican.pot" "$out/made.pot" >"$out/diff" ||

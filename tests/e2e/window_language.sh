@@ -4,9 +4,7 @@
 # locale settings (the locales need not exist on the machine).
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-source "$src/tests/e2e/lib/game.sh"
+source "$(dirname "$0")/lib/window.sh"
 start_xvfb
 
 ja_title="株式会社モフリカン！" en_title="Mofurican Inc.!"
