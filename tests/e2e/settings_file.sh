@@ -5,9 +5,7 @@
 # written costs one line and nothing else.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-source "$src/tests/e2e/lib/game.sh"
+source "$(dirname "$0")/lib/window.sh"
 trace="$MOF_TMP/trace.jsonl"  # start_office writes it
 file="$XDG_CONFIG_HOME/mofurican/settings.ini"
 start_xvfb 1920x1080x24

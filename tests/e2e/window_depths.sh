@@ -5,9 +5,7 @@
 # gets one line and status 1, never a black window.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-source "$src/tests/e2e/lib/game.sh"
+source "$(dirname "$0")/lib/window.sh"
 pixels=(python3 "$src/tests/e2e/lib/pixels.py")
 
 # Each channel may be off by as much as the screen's bits a channel lose,

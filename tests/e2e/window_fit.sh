@@ -4,9 +4,7 @@
 # large for the screen gives the largest that fits and one line saying so.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-source "$src/tests/e2e/lib/game.sh"
+source "$(dirname "$0")/lib/window.sh"
 
 "$build/mofurican-headless" --random 0.5 --shot "$MOF_TMP/runner.png"
 

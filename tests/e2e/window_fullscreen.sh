@@ -5,9 +5,7 @@
 # starts in it. The keys never reach the game.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-source "$src/tests/e2e/lib/game.sh"
+source "$(dirname "$0")/lib/window.sh"
 pixels=(python3 "$src/tests/e2e/lib/pixels.py")
 trace="$MOF_TMP/trace.jsonl"  # start_office writes it
 start_xvfb 2560x1440x24

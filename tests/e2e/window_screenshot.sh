@@ -4,9 +4,7 @@
 # folder that cannot be written: one line, and the game goes on.
 set -eu
 build="$1"
-src="${MOF_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
-source "$src/tests/e2e/lib/xvfb.sh"
-source "$src/tests/e2e/lib/game.sh"
+source "$(dirname "$0")/lib/window.sh"
 trace="$MOF_TMP/trace.jsonl"  # start_office writes it
 start_xvfb 2560x1440x24
 export HOME="$MOF_TMP/home"
