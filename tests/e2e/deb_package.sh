@@ -2,18 +2,13 @@
 # Builds the Debian package with scripts/make-deb and checks it: its control
 # fields, that it holds exactly what the install rules install, that the game
 # unpacked into a scratch root starts through its command from another folder
-# and shows the intro, and that dpkg -i / dpkg -r leave nothing behind.
+# and shows the intro, and that dpkg -i / dpkg -r, in a scratch root of their
+# own, leave nothing behind there (the machine's own packages are not touched).
 # Usage: deb_package.sh BUILD_DIR   (the package is built in a folder of its own)
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 keep_going=1
 work=$MOF_TMP
-we_installed=0
-finish() {
-  if [ "$we_installed" = 1 ]; then dpkg -r mofurican >/dev/null 2>&1 || true; fi
-  mof_cleanup
-}
-trap finish EXIT
 
 echo "Building the package (scripts/make-deb)..."
 deb=$("$src/scripts/make-deb" "$work/build" 2>"$work/make-deb.log" | tail -n1) ||
@@ -84,28 +79,24 @@ else
 fi
 cd "$work"
 
-# Installing and removing it leaves nothing behind.
-if dpkg-query -W -f='${Status}' mofurican 2>/dev/null | grep -q 'ok installed'; then
-  echo "mofurican is installed on this machine already: dpkg -i / dpkg -r not tried"
-elif [ "$(id -u)" != 0 ]; then
-  echo "not root: dpkg -i / dpkg -r not tried"
-else
-  paths=$(dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's:/$::' | grep .)
-  absent_before=$(for p in $paths; do [ -e "$p" ] || [ -L "$p" ] || echo "$p"; done)
-  we_installed=1
-  dpkg -i "$deb" >"$work/dpkg-i.log" 2>&1 || fail "dpkg -i failed: $(cat "$work/dpkg-i.log")"
-  echo "dpkg -L mofurican:"
-  dpkg -L mofurican 2>&1 | sed "s/^/  /" || true
-  for p in $paths; do [ -e "$p" ] || [ -L "$p" ] || fail "$p missing after dpkg -i"; done
-  (cd / && /usr/games/mofurican --version >"$work/version.txt" 2>&1) ||
-    fail "the installed command does not run: $(cat "$work/version.txt")"
-  dpkg -r mofurican >"$work/dpkg-r.log" 2>&1 || fail "dpkg -r failed: $(cat "$work/dpkg-r.log")"
-  we_installed=0
-  for p in $absent_before; do
-    if [ -e "$p" ] || [ -L "$p" ]; then fail "$p is left behind after dpkg -r"; fi
-  done
-  status=$(dpkg-query -W -f='${Status}' mofurican 2>/dev/null || true)
-  case $status in '' | *not-installed) ;; *) fail "dpkg still holds the package after dpkg -r: $status" ;; esac
-fi
+# Installing and removing it, with dpkg in a scratch root of its own (never
+# this machine's), leaves nothing behind.
+root=$work/dpkg-root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+: >"$root/var/lib/dpkg/status"
+: >"$root/var/lib/dpkg/available"
+scratch_dpkg() { dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless "$@"; }
+scratch_dpkg -i "$deb" >"$work/dpkg-i.log" 2>&1 || fail "dpkg -i failed: $(cat "$work/dpkg-i.log")"
+echo "dpkg -L mofurican (scratch root):"
+scratch_dpkg -L mofurican 2>&1 | sed "s/^/  /" || true
+paths=$(dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's:/$::' | grep .)
+for p in $paths; do [ -e "$root$p" ] || [ -L "$root$p" ] || fail "$p missing after dpkg -i"; done
+(cd / && "$root/usr/games/mofurican" --version >"$work/version.txt" 2>&1) ||
+  fail "the installed command does not run: $(cat "$work/version.txt")"
+scratch_dpkg -r mofurican >"$work/dpkg-r.log" 2>&1 || fail "dpkg -r failed: $(cat "$work/dpkg-r.log")"
+left=$(cd "$root" && find . ! -type d ! -path './var/lib/dpkg/*' | sort)
+[ -z "$left" ] || fail "left behind after dpkg -r: $left"
+status=$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Status}' mofurican 2>/dev/null || true)
+case $status in '' | *not-installed) ;; *) fail "dpkg still holds the package after dpkg -r: $status" ;; esac
 
 checks_done "all checks passed"
