@@ -10,20 +10,58 @@
 
 namespace mof {
 
-const char* const kUsage =
-    "Usage: mofurican [--help] [--version] [--scale N] [--fullscreen] [--lang ja|en]\n"
+namespace {
+
+constexpr std::string_view kEnglishUsage =
+    "Usage: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--lang ja|en]\n"
     "  --scale N     show the window N times as large (N = 1 to 4; default: the\n"
     "                largest that fits the screen)\n"
     "  --fullscreen  start in fullscreen\n"
     "  --lang L      play in Japanese (ja) or English (en); default: the desktop's\n"
     "                language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Japanese when\n"
     "                it is Japanese or not set\n"
-    "  --help        show this help and end\n"
+    "  -h, --help    show this help and end\n"
     "  --version     show the version and end\n"
+    "A value may also follow its option after '=': --scale=2, --lang=en.\n"
     "Keys besides the game's: F11 or Alt+Enter fullscreen and back, M sound off\n"
     "and on, - and + quieter and louder, F12 a screenshot into the pictures folder.\n"
     "A gamepad plays too: d-pad or left stick left and right, d-pad down or A to\n"
     "play a card, Back to quit.\n";
+
+constexpr std::string_view kJapaneseUsage =
+    "使い方: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--lang ja|en]\n"
+    "  --scale N     ウィンドウを N 倍の大きさで表示する（N は 1～4。指定がなければ\n"
+    "                画面に収まるいちばん大きな倍率）\n"
+    "  --fullscreen  フルスクリーンで始める\n"
+    "  --lang L      日本語 (ja) か英語 (en) で遊ぶ。指定がなければデスクトップの言語\n"
+    "                （LANGUAGE、LC_ALL、LC_MESSAGES、LANG）に従い、日本語のときと\n"
+    "                設定がないときは日本語\n"
+    "  -h, --help    この説明を表示して終わる\n"
+    "  --version     バージョンを表示して終わる\n"
+    "値は '=' のあとにも書けます: --scale=2、--lang=en。\n"
+    "ゲームのキーのほかに: F11 か Alt+Enter でフルスクリーンとウィンドウの切り替え、\n"
+    "M で音を消す・戻す、- と + で音量を下げる・上げる、F12 でスクリーンショットを\n"
+    "ピクチャフォルダに保存。\n"
+    "ゲームパッドでも遊べます: 十字キーか左スティックの左右でカーソル、十字キーの下か\n"
+    "A でカードを出す、Back でやめる。\n";
+
+}  // namespace
+
+std::string_view usage(Language language) { return language.japanese() ? kJapaneseUsage : kEnglishUsage; }
+
+bool OptionWords::next() {
+  if (++i_ >= argc_) return false;
+  const std::string_view word = argv_[i_];
+  const size_t equals = word.starts_with("--") ? word.find('=') : word.npos;
+  name_ = word.substr(0, equals);
+  inline_ = equals == word.npos ? nullptr : argv_[i_] + equals + 1;
+  return true;
+}
+
+const char* OptionWords::value() {
+  if (inline_) return inline_;
+  return i_ + 1 < argc_ ? argv_[++i_] : nullptr;
+}
 
 namespace {
 
@@ -64,25 +102,29 @@ const char* setting(EnvLookup lookup, const char* name) {
 
 Language languageOf(const char* code) {
   if (std::optional<Language> l = code ? languageNamed(code) : std::nullopt) return *l;
-  throw BadCommandLine("--lang wants " + languageCodes() + (code ? ", not '" + std::string(code) + "'" : ""));
+  throw BadCommandLine("--lang wants " + languageCodes() + (code ? ", not '" + printable(code) + "'" : ""));
 }
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
   CommandLine cl;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--help") {
+  OptionWords words(argc, argv);
+  while (words.next()) {
+    const std::string_view name = words.name();
+    const bool flag = name == "--help" || name == "-h" || name == "--version" || name == "--fullscreen";
+    if (flag && words.hasInlineValue())
+      throw BadCommandLine(std::string(name) + " takes no value (see --help)");
+    if (name == "--help" || name == "-h") {
       cl.help = true;
-    } else if (arg == "--version") {
+    } else if (name == "--version") {
       cl.version = true;
-    } else if (arg == "--fullscreen") {
+    } else if (name == "--fullscreen") {
       cl.fullscreen = true;
-    } else if (arg == "--scale") {
-      cl.scale = scaleOf(i + 1 < argc ? argv[++i] : nullptr);
-    } else if (arg == "--lang") {
-      cl.language = languageOf(i + 1 < argc ? argv[++i] : nullptr);
+    } else if (name == "--scale") {
+      cl.scale = scaleOf(words.value());
+    } else if (name == "--lang") {
+      cl.language = languageOf(words.value());
     } else {
-      throw BadCommandLine("unknown argument '" + printable(arg) + "' (see --help)");
+      throw BadCommandLine("unknown argument '" + printable(name) + "' (see --help)");
     }
   }
   return cl;

@@ -1,8 +1,10 @@
 #pragma once
-// The command line of the game: --help, --version, --scale N, --fullscreen, --lang CODE.
+// The command line of the game: -h/--help, --version, --scale N, --fullscreen,
+// --lang CODE; a value may also follow its option after '=' (--scale=2).
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "lang/Language.h"
 
@@ -24,7 +26,31 @@ struct CommandLine {
 // Throws BadCommandLine.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
-extern const char* const kUsage;
+// The help, in the language given (Japanese or English).
+std::string_view usage(Language language);
+
+// The words of a command line one by one, each option with its value
+// whether given as "--name value" or "--name=value"; shared by the game and
+// the runner.
+class OptionWords {
+ public:
+  OptionWords(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
+  // Moves to the next word; false after the last.
+  bool next();
+  // The option's name: "--scale" of both "--scale 2" and "--scale=2".
+  std::string_view name() const { return name_; }
+  // Whether the word gave a value after '='.
+  bool hasInlineValue() const { return inline_ != nullptr; }
+  // The value after '=', else the next word (which is then used up); null
+  // when there is none.
+  const char* value();
+
+ private:
+  int argc_, i_ = 0;
+  const char* const* argv_;
+  std::string_view name_;
+  const char* inline_ = nullptr;
+};
 
 // The language a --lang value names; throws BadCommandLine (naming the
 // languages there are) for any other.

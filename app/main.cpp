@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/ReadyGame.h"
@@ -61,7 +62,7 @@ int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
 }
 
 // The help or the version on stdout; a failed write is said.
-int show(const std::string& text) {
+int show(std::string_view text) {
   std::cout << text << std::flush;
   if (std::cout) return 0;
   std::cerr << kName << ": cannot write to standard output\n";
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     std::cerr << kName << ": " << e.what() << '\n';
     return 2;
   }
-  if (cl.help) return show(mof::kUsage);
+  if (cl.help) return show(mof::usage(cl.language.value_or(mof::languageFromLocale(environment))));
   if (cl.version) return show(std::string(kName) + ' ' + mof::kVersion + "\n");
   try {
     return play(cl, hooks);

@@ -15,10 +15,13 @@ std::string_view languagePart(std::string_view locale) {
 
 // The first setting that names a locale, in the order the desktop uses.
 std::string_view wantedLocale(LocaleLookup lookup) {
-  if (const char* list = lookup("LANGUAGE"); list && *list) {
-    std::string_view first(list);
-    first = first.substr(0, first.find(':'));
-    if (!first.empty()) return first;
+  if (const char* list = lookup("LANGUAGE")) {
+    for (std::string_view rest(list); !rest.empty();) {
+      const size_t colon = rest.find(':');
+      const std::string_view entry = rest.substr(0, colon);
+      if (!entry.empty()) return entry;
+      rest = colon == rest.npos ? std::string_view() : rest.substr(colon + 1);
+    }
   }
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* value = lookup(name); value && *value) return value;

@@ -29,7 +29,8 @@ std::string languageCodes();
 // getenv-like lookup, so that tests need not change the real environment.
 using LocaleLookup = const char* (*)(const char*);
 
-// The language the desktop asks for: the first entry of LANGUAGE, else
+// The language the desktop asks for: the first entry of LANGUAGE that is
+// not empty, else
 // LC_ALL, LC_MESSAGES, LANG. Japanese, C, POSIX or nothing set give
 // Japanese; a language the game has gives that one; any other, English.
 // Only the names are read: whether the locale exists does not matter.

@@ -32,6 +32,20 @@ TEST(CommandLine, ReadsTheOptions) {
   EXPECT_EQ(parse({"--lang", "en", "--scale", "2"}).language, kEnglish);
 }
 
+TEST(CommandLine, TakesTheShortHelpAndValuesAfterEquals) {
+  EXPECT_TRUE(parse({"-h"}).help);
+  EXPECT_EQ(parse({"--scale=2"}).scale, 2);
+  EXPECT_EQ(parse({"--lang=en", "--scale", "3"}).language, kEnglish);
+  EXPECT_EQ(parse({"--scale=3", "--lang", "ja"}).scale, 3);
+}
+
+TEST(CommandLine, HelpInEitherLanguage) {
+  EXPECT_NE(usage(kJapanese), usage(kEnglish));
+  for (const Language& l : {kJapanese, kEnglish})
+    for (const char* word : {"--scale N", "--fullscreen", "--lang ja|en", "-h, --help", "F11", "F12"})
+      EXPECT_NE(usage(l).find(word), std::string_view::npos) << l.code << " lacks " << word;
+}
+
 TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
   const std::vector<std::vector<const char*>> bad = {
       {"--scale"},
@@ -41,8 +55,10 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
       {"--scale", "2x"},
       {"--scale", ""},
       {"--scale", "1.5"},
-      {"--scale=2"},
-      {"-h"},
+      {"--scale="},
+      {"--scale=5"},
+      {"--help=1"},
+      {"-h=1"},
       {"--seed", "3"},
       {"game.sav"},
       {"--scale", " 2"},
@@ -50,10 +66,14 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
       {"--lang", "de"},
       {"--lang", "ja_JP"},
       {"--lang", ""},
-      {"--lang=en"},
+      {"--lang="},
+      {"--lang=en\nfake\x1b[2J"},
+      {"--lang", "en\nfake\x1b[2J"},
+      {"--lang", "\x7f"},
       {"--bad\nline"},
       {"\x1b[2J\t"},
       {"--fullscreen=1"},
+      {"--fullscreen="},
       {"-f"},
       {"--fullscreen", "1"},
       {"--full"},
@@ -64,7 +84,9 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
       ADD_FAILURE() << "accepted " << args[0] << (args.size() > 1 ? args[1] : "");
     } catch (const BadCommandLine& e) {
       const std::string said = e.what();
-      EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](char c) { return uint8_t(c) < 0x20; })) << said;
+      EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](char c) {
+        return uint8_t(c) < 0x20 || c == 0x7f;
+      })) << said;
     }
   }
 }

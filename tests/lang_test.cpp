@@ -40,8 +40,10 @@ TEST(LanguageFromLocale, FollowsTheDesktopsOrder) {
       {{{"LANG", "pt_BR@latin"}}, "en"},
       {{{"LANGUAGE", "en:ja"}, {"LANG", "ja_JP.UTF-8"}}, "en"},  // LANGUAGE's first entry first
       {{{"LANGUAGE", "ja:en"}, {"LANG", "en_GB.UTF-8"}}, "ja"},
-      {{{"LANGUAGE", ":en"}, {"LANG", "ja_JP.UTF-8"}}, "ja"},  // an empty first entry is no entry
-      {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, "ja"},      // LC_ALL before LANG
+      {{{"LANGUAGE", ":en"}, {"LANG", "ja_JP.UTF-8"}}, "en"},  // empty entries are skipped
+      {{{"LANGUAGE", "::ja:en"}, {"LANG", "en_US.UTF-8"}}, "ja"},
+      {{{"LANGUAGE", ":"}, {"LANG", "en_US.UTF-8"}}, "en"},  // no entry at all: the next setting
+      {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, "ja"},    // LC_ALL before LANG
       {{{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "en"},
       {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, "en"},  // LC_MESSAGES before LANG
       {{{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "ja"},

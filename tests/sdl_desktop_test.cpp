@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -273,6 +275,26 @@ TEST(Screenshot, AFolderThatCannotBeWrittenIsOneLineAndNoFile) {
   EXPECT_FALSE(failing.saved);
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir.path), {}).size(), 1u)
       << "a broken file was left";
+}
+
+// A disk that fills up while the file is written: the system's reason is
+// said (here the file size limit stands in for a full disk, ENOSPC), and no
+// part of a file is left.
+void shootIntoATinyDisk(const std::string& folder) {
+  Surface screen(768, 576);
+  for (int x = 0; x < 768; ++x) screen.setPixel(x, 0, uint32_t(x) * 2654435761u);  // no tiny PNG
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit small{512, 512};
+  setrlimit(RLIMIT_FSIZE, &small);
+  ShotOutcome shot = saveScreenshot(screen, folder, std::time(nullptr), &writePng);
+  std::fprintf(stderr, "%s\n", shot.line.c_str());
+  std::exit(shot.saved ? 1 : std::filesystem::is_empty(folder) ? 0 : 2);
+}
+
+TEST(Screenshot, AWriteThatRunsOutOfRoomSaysWhy) {
+  Folder dir;
+  EXPECT_EXIT(shootIntoATinyDisk(dir.path), testing::ExitedWithCode(0),
+              "cannot save the screenshot in .*\\(File too large\\); the game goes on");
 }
 
 // --- The real platform ---

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/Printable.h"
 #include "platform/sdl/DesktopKeys.h"
 
 namespace mof {
@@ -92,7 +93,7 @@ void Desktop::keep() {
   if (saveSettings(settingsFile_, settings_, &why) || keepFailed_) return;
   keepFailed_ = true;
   std::fprintf(stderr, "mofurican: cannot keep the settings in %s (%s); the game goes on\n",
-               settingsFile_.c_str(), why.c_str());
+               printable(settingsFile_).c_str(), printable(why).c_str());
 }
 
 }  // namespace mof

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/Printable.h"
+
 namespace mof {
 namespace {
 
@@ -20,7 +22,7 @@ bool isFolder(const std::string& path) {
 }
 
 std::string failure(const std::string& where, const std::string& why) {
-  return "mofurican: cannot save the screenshot in " + where + " (" + why + "); the game goes on";
+  return "mofurican: cannot save the screenshot in " + printable(where) + " (" + why + "); the game goes on";
 }
 
 }  // namespace
@@ -56,11 +58,14 @@ ShotOutcome saveScreenshot(const Surface& screen, const std::string& folder, std
     std::ostringstream png;
     const bool encoded = write(png, screen);
     const std::string bytes = png.str();
+    errno = 0;
     const bool written = encoded && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool closed = std::fclose(out) == 0;
-    if (written && closed) return {true, "mofurican: screenshot saved to " + path};
+    int error = written ? 0 : errno;
+    if (std::fclose(out) != 0 && !error) error = errno;
+    if (written && !error) return {true, "mofurican: screenshot saved to " + printable(path)};
     std::remove(path.c_str());
-    return {false, failure(folder, "the file could not be written")};
+    // A full disk is said as such (ENOSPC), not as a vague failure.
+    return {false, failure(folder, error ? std::strerror(error) : "the file could not be written")};
   }
   return {false, failure(folder, "every name of this second is taken")};
 }

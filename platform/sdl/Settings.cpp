@@ -7,7 +7,9 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/Printable.h"
 #include "platform/SoundFileCheck.h"
+#include "platform/UserFolders.h"
 
 namespace mof {
 namespace {
@@ -64,7 +66,10 @@ std::optional<Settings> parseSettings(std::string_view text) {
   return Settings{*fullscreen, *volume, *muted};
 }
 
-std::string settingsPath() { return std::string(g_get_user_config_dir()) + "/mofurican/settings.ini"; }
+std::string settingsPath() {
+  const std::string folder = userConfigFolder();
+  return folder.empty() ? folder : folder + "/mofurican/settings.ini";
+}
 
 Settings loadSettings(const std::string& path, std::string* complaint) {
   std::error_code ec;
@@ -72,7 +77,7 @@ Settings loadSettings(const std::string& path, std::string* complaint) {
   std::optional<std::string> text = readWholeFile(path, kLargestFile);
   std::optional<Settings> s = text ? parseSettings(*text) : std::nullopt;
   if (s) return *s;
-  *complaint = "cannot read the settings in " + path +
+  *complaint = "cannot read the settings in " + printable(path) +
                (text ? " (not a settings file)" : " (not a readable file)") + "; starting with the defaults";
   return {};
 }

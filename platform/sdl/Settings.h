@@ -20,7 +20,8 @@ struct Settings {
 std::string formatSettings(const Settings& s);
 std::optional<Settings> parseSettings(std::string_view text);
 
-// $XDG_CONFIG_HOME/mofurican/settings.ini (~/.config/... by default).
+// $XDG_CONFIG_HOME/mofurican/settings.ini (~/.config/... by default); empty
+// when there is no home folder.
 std::string settingsPath();
 
 // Reads the file; a missing one gives the defaults. A file that cannot be

@@ -9,12 +9,32 @@ version="mofurican $(cached "$1" CMAKE_PROJECT_VERSION)"
 [ "$(env -u DISPLAY "$game" --version)" = "$version" ] || fail "--version does not say '$version'"
 [ "$(env -u DISPLAY "$1/mofurican-headless" --version)" = "mofurican-headless ${version#* }" ] ||
   fail "the runner's --version does not say its version"
-help=$(env -u DISPLAY "$game" --help)
+help=$(env -u DISPLAY "$game" --lang en --help)
 for want in "--scale N" "--fullscreen" "--lang ja|en" "F11 or Alt+Enter" "M sound" "- and +" "F12" "gamepad"; do
   grep -qF -- "$want" <<<"$help" || fail "--help does not name '$want'"
 done
 
-for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--fullscreen=1" "--full" "extra" "--lang" "--lang fr" $'\e[2J'; do
+# The help in the desktop's language, unless --lang says otherwise; -h and
+# --opt=value as everywhere.
+help_cases=(
+  "English|LANG=en_US.UTF-8|--help"
+  "English|LANG=ja_JP.UTF-8|--lang=en -h"
+  "English|LANGUAGE=:en LANG=ja_JP.UTF-8|-h"
+  "使い方|LANG=ja_JP.UTF-8|--help"
+  "使い方|LC_ALL=C|-h"
+  "使い方|LANG=en_US.UTF-8|-h --lang ja"
+)
+for row in "${help_cases[@]}"; do
+  IFS='|' read -r want environment args <<<"$row"
+  [ "$want" = English ] && want="Usage: mofurican"
+  # shellcheck disable=SC2086
+  out=$(env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $environment "$game" $args) ||
+    fail "$environment $args: exit status $?"
+  [[ $out == "$want"* ]] || fail "$environment $args: the help starts: $(head -n1 <<<"$out")"
+done
+
+for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--scale=" "--scale=5" "--fullscreen=1" "--help=x" "--full" \
+  "extra" "--lang" "--lang fr" "--lang=fr" $'\e[2J' $'--lang=en\e[2J' $'--lang en\e[2J'; do
   status=0
   # shellcheck disable=SC2086
   err=$(env -u DISPLAY "$game" $args 2>&1 >/dev/null) || status=$?
@@ -23,9 +43,15 @@ for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--fullscreen=1" "--
   [[ $err != *$'\e'* ]] || fail "'$args': a control character in the message"
 done
 
-status=0
-err=$(env -u DISPLAY "$game" $'--bad\nline' 2>&1 >/dev/null) || status=$?
-[ "$status" -eq 2 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "a newline in an argument: status $status, said: $err"
+# Control characters inside one argument: still one line, escaped.
+for word in $'--bad\nline' $'--lang=en\nfake\e[2J' "--lang"; do
+  status=0
+  words=("$word")
+  [ "$word" != --lang ] || words+=($'en\nfake\e[2J')
+  err=$(env -u DISPLAY "$game" "${words[@]}" 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 2 ] && [ "$(wc -l <<<"$err")" -eq 1 ] && [[ $err != *$'\e'* ]] ||
+    fail "a newline in '${words[*]}': status $status, said: $err"
+done
 
 # A full standard output: one line and status 1, not a silent success.
 for args in --help --version; do

@@ -11,7 +11,7 @@ expect_bad() {
   local out status
   out=$("$runner" "$@" 2>&1 >/dev/null)
   status=$?
-  if [ "$status" -ne 2 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [ -z "$out" ]; then
+  if [ "$status" -ne 2 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [ -z "$out" ] || [[ $out == *$'\e'* ]]; then
     echo "FAIL: $* -> status $status, message: $out"
     fail=1
   fi
@@ -48,6 +48,14 @@ expect_bad --lang
 expect_bad --lang de
 expect_bad --lang EN
 expect_bad --lang ""
+expect_bad --lang $'en\nfake\e[2J'
+expect_bad --lang=$'en\nfake\e[2J'
+expect_bad --lang=
+expect_bad --gap=
+expect_bad --gap=86400001
+expect_bad --seed=1 --random=0.5
+expect_bad --help=1
+expect_bad --version=1
 
 # Writes that fail: one line naming the file, status 1, and no partial or
 # emptied file left behind. Columns: what, the shell command (the runner is
@@ -91,6 +99,12 @@ for lang in ja en; do
   "$runner" --lang "$lang" --random 0.5 --keys "D" --trace "$tmp/$lang" || { echo "FAIL: --lang $lang rejected"; fail=1; }
 done
 cmp -s "$tmp/ja" "$tmp/en" && { echo "FAIL: --lang en shows the Japanese texts"; fail=1; }
+# -h and --help; values after '='.
+for flag in -h --help; do
+  "$runner" "$flag" | grep -q "^Usage: mofurican-headless" || { echo "FAIL: $flag shows no help"; fail=1; }
+done
+"$runner" --random=0.5 --keys="RL" --gap=10 --lang=en --trace="$tmp/eq" && [ "$(wc -l <"$tmp/eq")" -eq 3 ] ||
+  { echo "FAIL: options with '=' refused"; fail=1; }
 # =R reads its number as --random does; --shot - writes to standard output.
 "$runner" --random 0.5 --keys "=1e-5 D =2.5E-1D" --trace "$tmp/e" || { echo "FAIL: =1e-5 refused"; fail=1; }
 [ "$(wc -l < "$tmp/e")" -eq 3 ] || { echo "FAIL: expected 3 trace lines"; cat "$tmp/e"; fail=1; }

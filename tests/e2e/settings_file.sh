@@ -84,4 +84,16 @@ for i in $(seq 100); do [ "$(grep -c . "$trace")" -ge 2 ] && break; sleep 0.05; 
   fail "the line for a folder that cannot be written: $(cat "$MOF_TMP/err")"
 quit
 chmod 755 "$XDG_CONFIG_HOME"
+
+# A relative XDG_CONFIG_HOME is ignored, as the desktop's rules say: the
+# settings go under $HOME/.config, never into the current folder.
+mkdir -p "$MOF_TMP/home" "$MOF_TMP/here"
+cd "$MOF_TMP/here"
+HOME="$MOF_TMP/home" XDG_CONFIG_HOME=relative start_office "$build"
+xdotool key m
+for i in $(seq 100); do [ -e "$MOF_TMP/home/.config/mofurican/settings.ini" ] && break; sleep 0.05; done
+quit
+cd - >/dev/null
+[ -e "$MOF_TMP/home/.config/mofurican/settings.ini" ] || fail "a relative XDG_CONFIG_HOME: nothing under \$HOME/.config"
+[ ! -e "$MOF_TMP/here/relative" ] || fail "a relative XDG_CONFIG_HOME was taken from the current folder"
 echo "settings_file: ok"

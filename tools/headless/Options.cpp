@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/CommandLine.h"
 #include "platform/Printable.h"
 
 namespace mof {
@@ -71,7 +72,37 @@ std::optional<InputEvent> inputOf(char letter) {
   }
 }
 
+// The language a --lang value names, refused as the game refuses it.
+Language runnerLanguage(const char* code) {
+  try {
+    return languageOf(code);
+  } catch (const BadCommandLine& e) {
+    throw BadArgument(e.what());
+  }
+}
+
 }  // namespace
+
+const char* const kRunnerUsage =
+    "Usage: mofurican-headless [--seed N | --random R] [--keys SCRIPT] [--gap MS]\n"
+    "                          [--trace FILE] [--shot FILE.png] [--sound-log FILE]\n"
+    "                          [--lang ja|en] [-h|--help] [--version]\n"
+    "The game on virtual time, driven by a key script.\n"
+    "  --seed N          seed of the random source (default: the clock)\n"
+    "  --random R        every random draw returns R (0 <= R < 1)\n"
+    "  --keys SCRIPT     the player's inputs once the office screen is complete:\n"
+    "                    L R U D (arrows), E (Esc), X (another key), C (a click);\n"
+    "                    a count repeats (270D); =R changes the constant of\n"
+    "                    --random; at most 1000000 inputs\n"
+    "  --gap MS          virtual milliseconds between inputs (default 100, at most\n"
+    "                    86400000)\n"
+    "  --trace FILE      the JSON Lines trace (- for standard output)\n"
+    "  --shot FILE.png   the last picture, as a PNG (- for standard output)\n"
+    "  --sound-log FILE  one line per effect and media command\n"
+    "  --lang L          the texts' language, ja (default) or en\n"
+    "  -h, --help        show this help and end\n"
+    "  --version         show the version and end\n"
+    "A value may also follow its option after '=': --gap=50.\n";
 
 std::vector<ScriptStep> parseKeyScript(const std::string& script) {
   std::vector<ScriptStep> steps;
@@ -110,12 +141,16 @@ std::vector<ScriptStep> parseKeyScript(const std::string& script) {
 
 RunnerOptions parseRunnerOptions(int argc, char** argv) {
   RunnerOptions o;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view flag = argv[i];
+  OptionWords words(argc, argv);
+  while (words.next()) {
+    const std::string_view flag = words.name();
     auto value = [&]() -> std::string_view {
-      if (i + 1 >= argc) throw BadArgument(printable(flag) + " needs a value");
-      return argv[++i];
+      const char* v = words.value();
+      if (!v) throw BadArgument(printable(flag) + " needs a value");
+      return v;
     };
+    const bool alone = flag == "--help" || flag == "-h" || flag == "--version";
+    if (alone && words.hasInlineValue()) throw BadArgument(std::string(flag) + " takes no value");
     if (flag == "--seed") {
       o.seed = parseWhole<uint64_t>(value(), "--seed");
     } else if (flag == "--random") {
@@ -132,14 +167,13 @@ RunnerOptions parseRunnerOptions(int argc, char** argv) {
     } else if (flag == "--sound-log") {
       o.soundLog = std::string(value());
     } else if (flag == "--lang") {
-      const std::string_view code = value();
-      const std::optional<Language> l = languageNamed(code);
-      if (!l) throw BadArgument("--lang wants " + languageCodes() + ", not '" + std::string(code) + "'");
-      o.language = *l;
+      o.language = runnerLanguage(words.value());
     } else if (flag == "--version") {
       o.version = true;
+    } else if (flag == "--help" || flag == "-h") {
+      o.help = true;
     } else {
-      throw BadArgument("unknown option '" + printable(flag) + "'");
+      throw BadArgument("unknown option '" + printable(flag) + "' (see --help)");
     }
   }
   if (o.seed && o.random) throw BadArgument("--seed and --random exclude each other");

@@ -22,8 +22,10 @@ struct RunnerOptions {
   uint32_t gap = 100;
   std::optional<std::string> trace, shot, soundLog;
   Language language = kJapanese;  // whatever the locale, so traces stay the same
-  bool version = false;
+  bool version = false, help = false;
 };
+
+extern const char* const kRunnerUsage;
 
 // Throws BadArgument with a one-line reason.
 RunnerOptions parseRunnerOptions(int argc, char** argv);

@@ -72,6 +72,10 @@ int run(const mof::RunnerOptions& o, Outputs& out) {
 int main(int argc, char** argv) {
   try {
     mof::RunnerOptions options = mof::parseRunnerOptions(argc, argv);
+    if (options.help) {
+      std::cout << mof::kRunnerUsage;
+      return 0;
+    }
     if (options.version) {
       std::cout << kName << ' ' << mof::kVersion << '\n';
       return 0;
