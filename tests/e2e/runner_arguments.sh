@@ -48,6 +48,8 @@ expect_bad --lang
 expect_bad --lang de
 expect_bad --lang EN
 expect_bad --lang ""
+expect_bad --keys 4D --gap 86400000  # more than three days of virtual time
+expect_bad --keys 1000000L --gap 260
 expect_bad --lang $'en\nfake\e[2J'
 expect_bad --lang=$'en\nfake\e[2J'
 expect_bad --lang=
@@ -90,6 +92,64 @@ done
 [ "$(cat "$tmp/old")" = old ] || { echo "FAIL: a refused run changed an output file"; fail=1; }
 leftovers=$(find "$tmp" -name 'old.*')
 [ -z "$leftovers" ] || { echo "FAIL: temporary files left: $leftovers"; fail=1; }
+
+# Two outputs naming one file, in any spelling or through a link, or both
+# on standard output: refused before anything is written.
+mkdir -p "$tmp/same/sub"
+echo old >"$tmp/same/kept"
+ln -s kept "$tmp/same/link"
+same_cases=(
+  "--trace same/new --sound-log same/new"
+  "--trace same/new --shot same/sub/../new"
+  "--trace same/kept --shot same/link"
+  "--sound-log same/kept --shot $tmp/same/./kept"
+  "--trace - --shot -"
+  "--trace - --sound-log -"
+)
+for row in "${same_cases[@]}"; do
+  # shellcheck disable=SC2086
+  (cd "$tmp" && expect_bad --keys D $row) | grep . && fail=1
+  [ ! -e "$tmp/same/new" ] && [ "$(cat "$tmp/same/kept")" = old ] && [ -L "$tmp/same/link" ] ||
+    { echo "FAIL: $row wrote a file"; fail=1; }
+done
+out=$(cd "$tmp" && "$runner" --keys D --trace - --shot - 2>/dev/null | wc -c)
+[ "$out" -eq 0 ] || { echo "FAIL: --trace - --shot - wrote $out bytes"; fail=1; }
+"$runner" --keys D --trace /dev/null --sound-log /dev/null || { echo "FAIL: /dev/null twice refused"; fail=1; }
+
+# A replaced output keeps its mode, and a link stays a link to its file
+# (also a link whose file is not there yet).
+mkdir -p "$tmp/kept"
+echo old >"$tmp/kept/private"
+chmod 600 "$tmp/kept/private"
+ln -s private "$tmp/kept/link"
+ln -s later "$tmp/kept/dangling"
+"$runner" --keys D --trace "$tmp/kept/link" --sound-log "$tmp/kept/private.log" --shot "$tmp/kept/dangling" ||
+  { echo "FAIL: writing through links"; fail=1; }
+[ "$(stat -c %a "$tmp/kept/private")" = 600 ] || { echo "FAIL: the mode became $(stat -c %a "$tmp/kept/private")"; fail=1; }
+[ -L "$tmp/kept/link" ] && [ -L "$tmp/kept/dangling" ] || { echo "FAIL: a link was replaced by a file"; fail=1; }
+[ "$(head -c 8 "$tmp/kept/private")" = '{"event"' ] && [ -s "$tmp/kept/later" ] ||
+  { echo "FAIL: the links' files were not written"; fail=1; }
+
+# A stop signal removes the files not yet in place and ends the run by
+# that signal; an older file stays as it was. Job control, so that the
+# runner in the background keeps SIGINT.
+set -m
+for signal in INT TERM HUP; do
+  echo old >"$tmp/kept/stopped"
+  "$runner" --keys 2X --gap 86400000 --trace "$tmp/kept/stopped" --sound-log "$tmp/kept/new.log" &
+  pid=$!
+  for _ in $(seq 400); do [ -n "$(find "$tmp/kept" -name 'new.log.*')" ] && break; sleep 0.05; done
+  kill -"$signal" "$pid"
+  status=0
+  wait "$pid" || status=$?
+  want=$((128 + $(kill -l "$signal")))
+  left=$(find "$tmp/kept" -name '*.log.*' -o -name 'stopped.*')
+  if [ "$status" -ne "$want" ] || [ -n "$left" ] || [ -e "$tmp/kept/new.log" ] || [ "$(cat "$tmp/kept/stopped")" != old ]; then
+    echo "FAIL: SIG$signal: status $status (wanted $want), left: $left $(ls "$tmp/kept")"
+    fail=1
+  fi
+done
+set +m
 
 # Good arguments run.
 "$runner" --random 0.5 --keys " 2R L =0.25 X " --gap 10 --trace "$tmp/t" --sound-log "$tmp/s" --shot "$tmp/p.png" ||

@@ -1,5 +1,6 @@
 #include "tools/headless/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace mof {
 namespace {
 
 constexpr uint32_t kMaxRepeat = 1000000, kMaxInputs = 1000000, kMaxGap = 86400000;
+// The gaps of a whole script together: three days of virtual time.
+constexpr uint64_t kMostScriptTime = 3ull * kMaxGap;
 
 template <class T>
 T parseWhole(std::string_view text, std::string_view what) {
@@ -95,14 +98,16 @@ const char* const kRunnerUsage =
     "                    a count repeats (270D); =R changes the constant of\n"
     "                    --random; at most 1000000 inputs\n"
     "  --gap MS          virtual milliseconds between inputs (default 100, at most\n"
-    "                    86400000)\n"
+    "                    86400000); the inputs times the gap at most 259200000\n"
+    "                    (three days of virtual time, a sound log of about 3 MB)\n"
     "  --trace FILE      the JSON Lines trace (- for standard output)\n"
     "  --shot FILE.png   the last picture, as a PNG (- for standard output)\n"
     "  --sound-log FILE  one line per effect and media command\n"
     "  --lang L          the texts' language, ja (default) or en\n"
     "  -h, --help        show this help and end\n"
     "  --version         show the version and end\n"
-    "A value may also follow its option after '=': --gap=50.\n";
+    "Each output its own file; one replaced keeps its mode and links. A value may\n"
+    "also follow its option after '=': --gap=50.\n";
 
 std::vector<ScriptStep> parseKeyScript(const std::string& script) {
   std::vector<ScriptStep> steps;
@@ -177,6 +182,10 @@ RunnerOptions parseRunnerOptions(int argc, char** argv) {
     }
   }
   if (o.seed && o.random) throw BadArgument("--seed and --random exclude each other");
+  const auto inputs =
+      uint64_t(std::count_if(o.steps.begin(), o.steps.end(), [](const ScriptStep& s) { return s.input; }));
+  if (inputs * o.gap > kMostScriptTime)
+    throw BadArgument("the inputs times --gap may be at most 259200000 ms (three days of virtual time)");
   return o;
 }
 

@@ -2,7 +2,9 @@
 // One output file of the runner. An ordinary file (or one not there yet) is
 // written to a temporary file beside it, which commit() puts in its place:
 // a run that fails or is refused leaves an older file as it was and never a
-// partial one. Standard output ("-"), a pipe or a device is written in place.
+// partial one; a replaced file keeps its mode, and a link stays a link (its
+// target is written). Standard output ("-"), a pipe or a device is written
+// in place.
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
@@ -14,6 +16,15 @@ namespace mof {
 struct WriteFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The file that path writes to: every link followed (also one whose target
+// is not there yet), absolute and normalised.
+std::string outputTarget(const std::string& path);
+
+// SIGINT, SIGTERM and SIGHUP remove the temporaries not yet in place, then
+// end the program by the signal (exit status 130, 143, 129 in a shell). A
+// signal ignored from the start stays ignored.
+void removeTemporariesOnStop();
 
 class Output {
  public:

@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/headless/Options.h"
 #include "tools/headless/Output.h"
+#include "tools/headless/SharedOutputs.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
       std::cout << kName << ' ' << mof::kVersion << '\n';
       return 0;
     }
+    mof::refuseSharedOutputs(options);
+    mof::removeTemporariesOnStop();
     Outputs out;
     openOutputs(options, out);
     return run(options, out);
