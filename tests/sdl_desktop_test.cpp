@@ -190,6 +190,36 @@ TEST(Settings, AFileThatCannotBeReadIsTheDefaultsAndOneLine) {
   }
 }
 
+TEST(Settings, AFileOver64KBIsSaidToBeTooLarge) {
+  Folder dir;
+  writeFile(dir / "settings.ini",
+            "[mofurican]\nfullscreen=true\nvolume=4\nmute=false\n#" + std::string(70000, 'a'));
+  std::string complaint;
+  EXPECT_EQ(loadSettings(dir / "settings.ini", &complaint), Settings{});
+  EXPECT_NE(complaint.find("larger than 64 KB"), std::string::npos) << complaint;
+}
+
+// Settings kept in a folder of the player's own, linked into place: the
+// link stays, its file is written with the mode the player gave it.
+TEST(Settings, ALinkStaysALinkToAFileThatKeepsItsMode) {
+  Folder dir;
+  fs::create_directories(dir / "dotfiles");
+  fs::create_directories(dir / "config");
+  writeFile(dir / "dotfiles/mofurican.ini", "");
+  fs::permissions(dir / "dotfiles/mofurican.ini", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("../dotfiles/mofurican.ini", dir / "config/settings.ini");
+  fs::create_symlink("../dotfiles/later.ini", dir / "config/later.ini");  // its file not there yet
+  std::string why, complaint;
+  for (const char* name : {"config/settings.ini", "config/later.ini"}) {
+    ASSERT_TRUE(saveSettings(dir / name, Settings{true, 2, true}, &why)) << why;
+    EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+    EXPECT_EQ(loadSettings(dir / name, &complaint), (Settings{true, 2, true})) << name;
+  }
+  EXPECT_EQ(fs::status(dir / "dotfiles/mofurican.ini").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "dotfiles/later.ini")));
+}
+
 TEST(Settings, AFolderThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
   Folder dir;
   writeFile(dir / "file", "");

@@ -1,6 +1,7 @@
 #include "platform/sdl/Settings.h"
 
 #include <glib.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include "platform/Printable.h"
+#include "platform/ResolvedFile.h"
 #include "platform/SoundFileCheck.h"
 #include "platform/UserFolders.h"
 
@@ -71,30 +73,50 @@ std::string settingsPath() {
   return folder.empty() ? folder : folder + "/mofurican/settings.ini";
 }
 
+namespace {
+
+// Why a settings file could not be read, for the player.
+std::string unreadable(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kLargestFile) return "larger than 64 KB: not a settings file";
+  return "not a readable file";
+}
+
+}  // namespace
+
 Settings loadSettings(const std::string& path, std::string* complaint) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) return {};
   std::optional<std::string> text = readWholeFile(path, kLargestFile);
   std::optional<Settings> s = text ? parseSettings(*text) : std::nullopt;
   if (s) return *s;
-  *complaint = "cannot read the settings in " + printable(path) +
-               (text ? " (not a settings file)" : " (not a readable file)") + "; starting with the defaults";
+  *complaint = "cannot read the settings in " + printable(path) + " (" +
+               (text ? std::string("not a settings file") : unreadable(path)) +
+               "); starting with the defaults";
   return {};
 }
 
 bool saveSettings(const std::string& path, const Settings& s, std::string* why) {
-  std::string folder = std::filesystem::path(path).parent_path();
+  // Through the player's link to its file, keeping the file's mode.
+  const std::string file = resolvedFile(path);
+  std::string folder = std::filesystem::path(file).parent_path();
   if (g_mkdir_with_parents(folder.c_str(), 0755) != 0) {
     *why = folder + ": " + g_strerror(errno);
     return false;
   }
+  struct stat old {};
+  const bool existed = stat(file.c_str(), &old) == 0;
+  const int mode = existed ? int(old.st_mode & 07777) : 0644;
   std::string text = formatSettings(s);
   GError* error = nullptr;
   auto flags = GFileSetContentsFlags(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);
-  if (g_file_set_contents_full(path.c_str(), text.data(), gssize(text.size()), flags, 0644, &error))
-    return true;
-  *why = messageOf(error);
-  return false;
+  if (!g_file_set_contents_full(file.c_str(), text.data(), gssize(text.size()), flags, mode, &error)) {
+    *why = messageOf(error);
+    return false;
+  }
+  if (existed) chmod(file.c_str(), mode_t(mode));  // what the umask took from it
+  return true;
 }
 
 }  // namespace mof

@@ -29,8 +29,9 @@ std::string settingsPath();
 Settings loadSettings(const std::string& path, std::string* complaint);
 
 // Writes a new file beside the old one and renames it over it, making the
-// folder if need be: the old file or the new one, never half of one. False,
-// with *why, when that fails.
+// folder if need be: the old file or the new one, never half of one. A link
+// is written through to its file, and the file keeps its mode. False, with
+// *why, when that fails.
 bool saveSettings(const std::string& path, const Settings& s, std::string* why);
 
 }  // namespace mof

@@ -85,6 +85,29 @@ for i in $(seq 100); do [ "$(grep -c . "$trace")" -ge 2 ] && break; sleep 0.05; 
 quit
 chmod 755 "$XDG_CONFIG_HOME"
 
+# Settings kept in the player's own folder and linked into place: the link
+# stays a link, its private file stays private and gets the change.
+rm -rf "$XDG_CONFIG_HOME/mofurican"
+mkdir -p "$XDG_CONFIG_HOME/mofurican" "$MOF_TMP/dotfiles"
+printf '[mofurican]\nfullscreen=false\nvolume=5\nmute=false\n' >"$MOF_TMP/dotfiles/settings.ini"
+chmod 600 "$MOF_TMP/dotfiles/settings.ini"
+rm -f "$file"
+ln -s "$MOF_TMP/dotfiles/settings.ini" "$file"
+start_office "$build"
+xdotool key m
+for i in $(seq 100); do grep -q '^mute=true$' "$MOF_TMP/dotfiles/settings.ini" && break; sleep 0.05; done
+quit
+[ -L "$file" ] || fail "the linked settings file became a plain file"
+[ "$(stat -c %a "$MOF_TMP/dotfiles/settings.ini")" = 600 ] || fail "the private settings file became $(stat -c %a "$MOF_TMP/dotfiles/settings.ini")"
+grep -q '^mute=true$' "$MOF_TMP/dotfiles/settings.ini" || fail "the change did not reach the linked file"
+
+# A file over 64 KB is said to be too large.
+rm -f "$file"
+head -c 70000 /dev/zero | tr '\0' '#' >"$file"
+start_office "$build"
+grep -q "(larger than 64 KB: not a settings file)" "$MOF_TMP/err" || fail "a file over 64 KB: $(cat "$MOF_TMP/err")"
+quit
+
 # A relative XDG_CONFIG_HOME is ignored, as the desktop's rules say: the
 # settings go under $HOME/.config, never into the current folder.
 mkdir -p "$MOF_TMP/home" "$MOF_TMP/here"

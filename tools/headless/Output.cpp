@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Printable.h"
+#include "platform/ResolvedFile.h"
 
 namespace mof {
 namespace {
@@ -102,18 +103,6 @@ class StopsHeld {
 
 }  // namespace
 
-std::string outputTarget(const std::string& path) {
-  fs::path at = path;
-  std::error_code ec;
-  for (int links = 0; links < 40 && fs::is_symlink(at, ec); ++links) {
-    fs::path to = fs::read_symlink(at, ec);
-    if (ec) break;
-    at = to.is_absolute() ? to : at.parent_path() / to;
-  }
-  fs::path whole = fs::weakly_canonical(fs::absolute(at, ec), ec);
-  return ec || whole.empty() ? path : whole.lexically_normal().string();
-}
-
 void removeTemporariesOnStop() {
   struct sigaction action {};
   action.sa_handler = removePendingAndEnd;
@@ -126,7 +115,7 @@ void removeTemporariesOnStop() {
 }
 
 Output::Output(const std::string& path, std::string what)
-    : path_(outputTarget(path)),
+    : path_(resolvedFile(path)),
       shown_(path == "-" ? std::string("standard output") : quoted(path)),
       what_(std::move(what)) {
   if (path == "-") {

@@ -17,10 +17,6 @@ struct WriteFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The file that path writes to: every link followed (also one whose target
-// is not there yet), absolute and normalised.
-std::string outputTarget(const std::string& path);
-
 // SIGINT, SIGTERM and SIGHUP remove the temporaries not yet in place, then
 // end the program by the signal (exit status 130, 143, 129 in a shell). A
 // signal ignored from the start stays ignored.

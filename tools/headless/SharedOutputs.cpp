@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Printable.h"
-#include "tools/headless/Output.h"
+#include "platform/ResolvedFile.h"
 
 namespace mof {
 namespace {
@@ -30,7 +30,7 @@ Destination destinationOf(std::string option, const std::string& path) {
     d.ino = st.st_ino;
     d.device = S_ISCHR(st.st_mode);
   } else if (!d.toStandardOutput) {
-    d.path = outputTarget(path);
+    d.path = resolvedFile(path);
   }
   return d;
 }
