@@ -7,7 +7,9 @@ ReadyGame::ReadyGame(Platform& pf, TextRenderer& text, const RandomSetting& rand
     : g(pf, text), loop(pf), app(g, loop) {
   g.st.language = language;
   pf.attachScreen(g.Display[kScreen].px);
-  if (decoded) {
+  if (pf.pixels() == Pixels::None) {
+    sizePictures(g.pic);
+  } else if (decoded) {
     g.pic = *decoded;
   } else {
     loadPictures(g.pic, language);

@@ -18,7 +18,8 @@ struct RandomSetting {
 
 class ReadyGame {
  public:
-  // decoded: pictures to copy instead of decoding them again.
+  // decoded: pictures to copy instead of decoding them again; none are
+  // needed when the platform keeps no pixels.
   // language: of every text and picture with words.
   ReadyGame(Platform& pf, TextRenderer& text, const RandomSetting& random = {},
             const Pictures* decoded = nullptr, Language language = kJapanese);

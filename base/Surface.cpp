@@ -47,10 +47,11 @@ void ChangedArea::add(Rect r) {
   add(u);
 }
 
-void Surface::resize(int w, int h) {
+void Surface::resize(int w, int h, Pixels pixels) {
   w_ = w;
   h_ = h;
-  px_.assign(size_t(w) * h, 0);
+  kept_ = pixels == Pixels::Kept;
+  px_.assign(kept_ ? size_t(w) * h : 0, 0);
 }
 
 Rect clipTo(const Surface& s, Rect r) {
@@ -61,6 +62,7 @@ Rect clipTo(const Surface& s, Rect r) {
 }
 
 void copyRect(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, CopyMode mode) {
+  if (!dst.keepsPixels() || !src.keepsPixels()) return;
   // The part of the w x h block that lies inside both surfaces.
   int x0 = std::max({0, -sx, -dx}), x1 = std::min({w, src.width() - sx, dst.width() - dx});
   int y0 = std::max({0, -sy, -dy}), y1 = std::min({h, src.height() - sy, dst.height() - dy});
@@ -85,6 +87,7 @@ void copyRect(Surface& dst, int dx, int dy, int w, int h, const Surface& src, in
 }
 
 void fillBox(Surface& s, int x1, int y1, int x2, int y2, Rgb c) {
+  if (!s.keepsPixels()) return;
   Rect r = clipTo(s, {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1});
   if (r.empty()) return;
   uint32_t p = c.packed();
@@ -110,6 +113,7 @@ Rect penBounds(int x1, int y1, int x2, int y2, int width) {
 }  // namespace
 
 void drawLine(Surface& s, int x1, int y1, int x2, int y2, Rgb c, int width) {
+  if (!s.keepsPixels()) return;
   uint32_t p = c.packed();
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
@@ -132,6 +136,7 @@ void drawBox(Surface& s, int x1, int y1, int x2, int y2, Rgb c, int width) {
 }
 
 void drawCircle(Surface& s, int cx, int cy, int r, Rgb c, int width) {
+  if (!s.keepsPixels()) return;
   uint32_t p = c.packed();
   auto plot8 = [&](int x, int y) {
     const int pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};

@@ -1,7 +1,9 @@
 #pragma once
 // 24-bit pixel surfaces and the drawing operations of the game: rectangle
 // copies (plain, AND, OR), lines, boxes and circles. Pixels are kept as
-// 0x00RRGGBB words; everything outside a surface is ignored.
+// 0x00RRGGBB words; everything outside a surface is ignored. A surface made
+// with Pixels::None has its size but no pixels: drawing on it does nothing,
+// for runs that show and save no picture.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -36,20 +38,23 @@ class ChangedArea {
   int count_ = 0;
 };
 
+enum class Pixels { Kept, None };
+
 class Surface {
  public:
   Surface() = default;
-  Surface(int w, int h) { resize(w, h); }
-  void resize(int w, int h);
+  Surface(int w, int h, Pixels pixels = Pixels::Kept) { resize(w, h, pixels); }
+  void resize(int w, int h, Pixels pixels = Pixels::Kept);
 
   int width() const { return w_; }
   int height() const { return h_; }
+  bool keepsPixels() const { return kept_; }
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
 
   uint32_t pixel(int x, int y) const { return px_[std::size_t(y) * w_ + x]; }
   Rgb rgb(int x, int y) const { return Rgb::fromPacked(pixel(x, y)); }
   void setPixel(int x, int y, uint32_t p) {
-    if (contains(x, y)) px_[std::size_t(y) * w_ + x] = p;
+    if (kept_ && contains(x, y)) px_[std::size_t(y) * w_ + x] = p;
   }
   uint32_t* row(int y) { return &px_[std::size_t(y) * w_]; }
   const uint32_t* row(int y) const { return &px_[std::size_t(y) * w_]; }
@@ -64,7 +69,7 @@ class Surface {
  private:
   int w_ = 0, h_ = 0;
   std::vector<uint32_t> px_;
-  bool tracked_ = false;
+  bool kept_ = true, tracked_ = false;
   ChangedArea changes_;
 };
 

@@ -24,6 +24,8 @@ inline TextRenderer& sharedText() {
 // A whole game on a headless platform (HeadlessPlatform or one derived from it).
 template <class P>
 struct HeadlessGame {
+  HeadlessGame() = default;
+  explicit HeadlessGame(Pixels pixels) : pf(0, pixels) {}
   P pf;
   ReadyGame game{pf, sharedText(), {}, &sharedPictures()};
   Game& g = game.g;

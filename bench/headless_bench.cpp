@@ -1,6 +1,8 @@
-// Whole games on virtual time, every drawing operation performed: games per
-// second on one core over many different games, and the time of one and the
-// same game in runs of 1, 10, 100 and 1000 (it must not grow with the run).
+// Whole games on virtual time: games per second on one core over many
+// different games, with every drawing operation performed (a run with
+// --shot) and with surfaces that keep no pixels (a run without), and the
+// time of one and the same game in runs of 1, 10, 100 and 1000 (it must not
+// grow with the run).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -18,8 +20,8 @@ struct Played {
 };
 
 // Plays one game from load to the end of the program.
-Played playWholeGame(uint64_t seed) {
-  HeadlessGame<HeadlessPlatform> t;
+Played playWholeGame(uint64_t seed, Pixels pixels) {
+  HeadlessGame<HeadlessPlatform> t(pixels);
   t.g.rng.seed(seed);
   Autoplay player = t.player(kGapMs);
   t.app.Form_Load();
@@ -36,26 +38,29 @@ void keepFreedMemory() {
 }
 
 // Plays range(0) games; game n has seed varied ? n : 1.
-void playGames(benchmark::State& state, bool varied) {
+void playGames(benchmark::State& state, bool varied, Pixels pixels = Pixels::Kept) {
   const int games = int(state.range(0));
   keepFreedMemory();
   sharedText();
   sharedPictures();
-  double wall = 0, inputs = 0, virtualMs = 0, endings = 0;
+  double wall = 0, cpu = 0, inputs = 0, virtualMs = 0, endings = 0;
   for (auto _ : state) {
-    double start = wallMs();
+    double start = wallMs(), startCpu = cpuMs();
     for (int n = 1; n <= games; ++n) {
-      Played p = playWholeGame(varied ? uint64_t(n) : 1);
+      Played p = playWholeGame(varied ? uint64_t(n) : 1, pixels);
       if (!p.ended) return state.SkipWithError("a game did not end");
       inputs += p.inputs;
       endings += p.reachedEnding;
       virtualMs += p.virtualMs;
     }
     wall += wallMs() - start;
+    cpu += cpuMs() - startCpu;
   }
   double played = double(state.iterations() * games);
   state.counters["per_game_ms"] = wall / played;
   state.counters["games_per_s"] = 1e3 * played / wall;
+  // The same on the processor time it had: what a loaded machine cannot hide.
+  state.counters["games_per_cpu_s"] = 1e3 * played / cpu;
   state.counters["keys_per_game"] = inputs / played;
   state.counters["ending_share"] = endings / played;
   state.counters["virtual_min_per_game"] = virtualMs / played / 60e3;
@@ -63,9 +68,11 @@ void playGames(benchmark::State& state, bool varied) {
 
 void BM_SameGame(benchmark::State& state) { playGames(state, false); }
 void BM_VariedGames(benchmark::State& state) { playGames(state, true); }
+void BM_VariedGamesNoPixels(benchmark::State& state) { playGames(state, true, Pixels::None); }
 
 BENCHMARK(BM_SameGame)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariedGames)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VariedGamesNoPixels)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mof::bench

@@ -22,13 +22,17 @@ enum DisplayIndex : int { kScreen = 0, kBuffer = 1, kBase = 2 };
 
 // A Display surface with its drawing state.
 struct DrawSurface {
-  Surface px{kScreenW, kScreenH};
+  explicit DrawSurface(Pixels pixels) : px(kScreenW, kScreenH, pixels) {}
+  Surface px;
   TextStyle text;
   int lineWidth = 1;
 };
 
 struct Game {
-  Game(Platform& platform, TextRenderer& renderer) : pf(platform), text(renderer) {
+  Game(Platform& platform, TextRenderer& renderer)
+      : pf(platform),
+        text(renderer),
+        Display{DrawSurface(pf.pixels()), DrawSurface(pf.pixels()), DrawSurface(pf.pixels())} {
     Display[kScreen].px.trackChanges();
   }
   GameState st;

@@ -8,15 +8,17 @@
 namespace mof {
 
 struct Pictures {
-  Surface Chip{192, 192};
+  Surface Chip;
   std::array<Surface, 7> FaceP;
   std::array<Surface, 11> MeiraiP;
-  Surface KanbanP{320, 96};
-  Surface RogoP{64, 64};
+  Surface KanbanP;
+  Surface RogoP;
 };
 
 // Decodes the embedded pictures onto their surfaces: the card plates and the
 // title board of the language, or the English ones if it has none.
 void loadPictures(Pictures& pic, Language language = kJapanese);
+// Gives the pictures their sizes but no pixels, for a game that draws nothing.
+void sizePictures(Pictures& pic);
 
 }  // namespace mof

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace mof {
+#include "base/Surface.h"
 
-class Surface;
+namespace mof {
 
 // Key codes the game reads.
 enum KeyCode : int { KeyEsc = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeySpace = 32 };
@@ -63,6 +63,9 @@ class Platform {
 
   // The visible surface; set once, before the first present.
   virtual void attachScreen(Surface& screen) = 0;
+  // Whether the game's surfaces need their pixels: not when nothing is
+  // ever shown or saved.
+  virtual Pixels pixels() const { return Pixels::Kept; }
 
   virtual EffectPlayer& effects() = 0;
   virtual MediaCommands& media() = 0;

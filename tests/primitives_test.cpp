@@ -18,6 +18,7 @@ uint32_t sheetPixel(int x, int y) { return 0x800000u | uint32_t(x) << 8 | uint32
 class PrimitivesTest : public testing::Test {
  protected:
   PrimitivesTest() : text(TextRenderer::open()), g(pf, *text) {
+    g.pic.Chip.resize(192, 192);
     for (int y = 0; y < 192; ++y)
       for (int x = 0; x < 192; ++x) g.pic.Chip.setPixel(x, y, sheetPixel(x, y));
   }

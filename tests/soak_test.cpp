@@ -1,6 +1,7 @@
 // Many whole games with random keys: after every handled input the rules'
 // invariants hold, and every game ends by bankruptcy or the ending within
-// the turns the rules allow. MOF_SOAK_GAMES sets how many (default 1000).
+// the turns the rules allow. MOF_SOAK_GAMES sets how many (default 25000).
+// The games draw nothing: the rules do not read a pixel.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -16,11 +17,11 @@
 namespace mof::test {
 namespace {
 
-// How many games to play: MOF_SOAK_GAMES, a whole number from 1 up, or 1000.
+// How many games to play: MOF_SOAK_GAMES, a whole number from 1 up, or 25000.
 // Anything else fails the test rather than playing no game at all.
 int gamesToPlay() {
   const char* text = std::getenv("MOF_SOAK_GAMES");
-  if (!text) return 1000;
+  if (!text) return 25000;
   int n = 0;
   auto [end, ec] = std::from_chars(text, text + std::strlen(text), n);
   if (ec != std::errc() || *end != '\0' || n < 1) return 0;
@@ -40,7 +41,7 @@ struct Outcome {
 // day), odd seeds one that presses keys at random. Every fourth game starts
 // rich, so that the careful player lives to see the ending.
 Outcome playOneGame(uint64_t seed) {
-  TestGame t;
+  TestGame t(Pixels::None);
   t.g.rng.seed(seed);
   std::mt19937 keys(uint32_t(seed * 7919 + 1));
   const bool careful = seed % 2 == 0;

@@ -110,6 +110,25 @@ TEST(Surface, PixelsOutsideAreIgnored) {
   EXPECT_EQ(s.rgb(3, 3), kRed);
 }
 
+// A surface without pixels keeps its size; drawing on it, or copying from
+// it, changes nothing and marks nothing.
+TEST(Surface, WithoutPixelsEveryOperationDoesNothing) {
+  Surface none(64, 64, Pixels::None), kept(64, 64);
+  none.trackChanges();
+  kept.trackChanges();
+  EXPECT_EQ(none.width(), 64);
+  EXPECT_FALSE(none.keepsPixels());
+  fillBox(none, 0, 0, 63, 63, kRed);
+  drawBox(none, 1, 1, 60, 60, kRed, 3);
+  drawCircle(none, 32, 32, 20, kRed, 2);
+  none.setPixel(5, 5, kRed.packed());
+  copyRect(none, 0, 0, 64, 64, kept, 0, 0);
+  copyRect(kept, 0, 0, 64, 64, none, 0, 0, CopyMode::Or);
+  EXPECT_EQ(none.changes().count(), 0);
+  EXPECT_EQ(kept.changes().count(), 0);
+  EXPECT_EQ(countColour(kept, kRed), 0);
+}
+
 TEST(ChangedArea, TracksOnlyWhatChanged) {
   Surface s(768, 576);
   s.trackChanges();

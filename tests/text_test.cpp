@@ -192,6 +192,13 @@ TEST_F(TextTest, MarksThePaintedAreaOnlyOnTrackedSurfaces) {
   EXPECT_EQ(marked, 1);
 }
 
+TEST_F(TextTest, NothingIsPaintedOnASurfaceWithoutPixels) {
+  Surface none(300, 60, Pixels::None);
+  none.trackChanges();
+  renderer->draw(none, 40, 20, "社長！", {10, true, kWhite});
+  EXPECT_EQ(none.changes().count(), 0);
+}
+
 TEST_F(TextTest, TextLeavingTheSurfaceIsClipped) {
   Surface s = filled(40, 20, kWhite);
   s.trackChanges();

@@ -61,6 +61,7 @@ char32_t nextCodePoint(std::string_view s, size_t& i) {
 }
 
 void paintLine(Surface& s, int x, int y, std::string_view utf8, const TextStyle& style, GlyphSource& glyphs) {
+  if (!s.keepsPixels()) return;
   int ppem = pixelsPerEm(style.points);
   int baseline = y + glyphs.ascender(ppem);
   int pen = x;

@@ -21,13 +21,17 @@ struct ScriptStep {
 
 class HeadlessPlatform : public Platform {
  public:
-  explicit HeadlessPlatform(uint32_t startTicks = 0) : clock_(startTicks) {}
+  // Pixels::None: a run that neither shows nor saves the screen, so the
+  // game draws nothing.
+  explicit HeadlessPlatform(uint32_t startTicks = 0, Pixels pixels = Pixels::Kept)
+      : clock_(startTicks), pixels_(pixels) {}
 
   uint32_t ticks() override { return clock_; }
   void waitPast(uint32_t start, uint32_t ms) override;
   std::optional<InputEvent> nextInput(std::optional<uint32_t> deadline) override;
   void present() override;
   void attachScreen(Surface& screen) override { screen_ = &screen; }
+  Pixels pixels() const override { return pixels_; }
   EffectPlayer& effects() override { return effects_; }
   MediaCommands& media() override { return media_; }
   std::string programFolder() override { return folder_; }
@@ -82,6 +86,7 @@ class HeadlessPlatform : public Platform {
   };
 
   uint32_t clock_;
+  Pixels pixels_;
   std::string folder_ = "./";
   Surface* screen_ = nullptr;
   std::deque<ScriptStep> script_;

@@ -14,7 +14,7 @@ TextRenderer& sharedText() {
 
 }  // namespace
 
-TestGame::TestGame() : game(pf, sharedText(), {}, &sharedPictures()) {
+TestGame::TestGame(Pixels pixels) : pf(0, pixels), game(pf, sharedText(), {}, &sharedPictures()) {
   pf.onSoundLine = [this](const std::string& line) { sounds.push_back(line); };
   pf.onPinRandom = [this](double r) { g.rng.pin(r); };
 }

@@ -9,7 +9,8 @@
 namespace mof::test {
 
 struct TestGame {
-  TestGame();
+  // Pixels::None: a game that draws nothing, for checks of the rules alone.
+  explicit TestGame(Pixels pixels = Pixels::Kept);
   HeadlessPlatform pf;
   ReadyGame game;
   Game& g = game.g;

@@ -49,7 +49,7 @@ void openOutputs(const mof::RunnerOptions& o, Outputs& out) {
 int run(const mof::RunnerOptions& o, Outputs& out) {
   using namespace mof;
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
-  HeadlessPlatform pf;
+  HeadlessPlatform pf(0, out.shot ? Pixels::Kept : Pixels::None);
   pf.setProgramFolder(programFolderOfExecutable());
   ReadyGame game(pf, *text, {o.seed, o.random}, nullptr, o.language);
   Random& rng = game.g.rng;
