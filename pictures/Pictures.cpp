@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/pictures/EmbeddedPictures.h"
+#include "pictures/PictureTable.h"
 
 namespace mof {
 
@@ -36,30 +37,18 @@ void decodePicture(Surface& s, const std::string& name, int w, int h) {
 }
 
 // The name of a picture with words, in a language.
-std::string withWords(const std::string& name, Language language) {
+std::string wordsIn(const std::string& name, Language language) {
   if (language.japanese()) return name;
   const std::string own = name + "-" + std::string(language.code);
   return embeddedPicture(own).empty() ? name + "-" + std::string(kEnglish.code) : own;
 }
 
-// Calls f(surface, name, w, h) for every picture, named as embedded.
-template <class F>
-void eachPicture(Pictures& pic, Language language, F&& f) {
-  f(pic.Chip, "chip", 192, 192);
-  for (size_t k = 0; k < pic.FaceP.size(); ++k) f(pic.FaceP[k], "face" + std::to_string(k), 96, 96);
-  for (size_t k = 0; k < pic.MeiraiP.size(); ++k)
-    f(pic.MeiraiP[k], withWords("plate" + std::to_string(k), language), 90, 30);
-  f(pic.KanbanP, withWords("kanban", language), 320, 96);
-  f(pic.RogoP, "rogo", 64, 64);
-}
-
 }  // namespace
 
-void loadPictures(Pictures& pic, Language language) { eachPicture(pic, language, decodePicture); }
-
-void sizePictures(Pictures& pic) {
-  eachPicture(pic, kJapanese,
-              [](Surface& s, const std::string&, int w, int h) { s.resize(w, h, Pixels::None); });
+void loadPictures(Pictures& pic, Language language) {
+  eachPicture(pic, [&](Surface& s, const std::string& name, bool withWords, int w, int h) {
+    decodePicture(s, withWords ? wordsIn(name, language) : name, w, h);
+  });
 }
 
 }  // namespace mof
