@@ -13,10 +13,13 @@ namespace mof {
 namespace {
 
 constexpr std::string_view kEnglishUsage =
-    "Usage: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--lang ja|en]\n"
+    "Usage: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--integer-scale]\n"
+    "                 [--lang ja|en]\n"
     "  --scale N     show the window N times as large (N = 1 to 4; default: the\n"
     "                largest that fits the screen)\n"
     "  --fullscreen  start in fullscreen\n"
+    "  --integer-scale  in fullscreen, only whole multiples of the picture (by\n"
+    "                default the largest size that fits)\n"
     "  --lang L      play in Japanese (ja) or English (en); default: the desktop's\n"
     "                language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Japanese when\n"
     "                it is Japanese or not set\n"
@@ -29,10 +32,13 @@ constexpr std::string_view kEnglishUsage =
     "play a card, Back to quit.\n";
 
 constexpr std::string_view kJapaneseUsage =
-    "使い方: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--lang ja|en]\n"
+    "使い方: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--integer-scale]\n"
+    "                 [--lang ja|en]\n"
     "  --scale N     ウィンドウを N 倍の大きさで表示する（N は 1～4。指定がなければ\n"
     "                画面に収まるいちばん大きな倍率）\n"
     "  --fullscreen  フルスクリーンで始める\n"
+    "  --integer-scale  フルスクリーンでも整数倍だけで表示する（指定がなければ\n"
+    "                画面に収まるいちばん大きな大きさ）\n"
     "  --lang L      日本語 (ja) か英語 (en) で遊ぶ。指定がなければデスクトップの言語\n"
     "                （LANGUAGE、LC_ALL、LC_MESSAGES、LANG）に従い、日本語のときと\n"
     "                設定がないときは日本語\n"
@@ -110,7 +116,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   OptionWords words(argc, argv);
   while (words.next()) {
     const std::string_view name = words.name();
-    const bool flag = name == "--help" || name == "-h" || name == "--version" || name == "--fullscreen";
+    const bool flag = name == "--help" || name == "-h" || name == "--version" || name == "--fullscreen" ||
+                      name == "--integer-scale";
     if (flag && words.hasInlineValue())
       throw BadCommandLine(std::string(name) + " takes no value (see --help)");
     if (name == "--help" || name == "-h") {
@@ -119,6 +126,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       cl.version = true;
     } else if (name == "--fullscreen") {
       cl.fullscreen = true;
+    } else if (name == "--integer-scale") {
+      cl.integerScale = true;
     } else if (name == "--scale") {
       cl.scale = scaleOf(words.value());
     } else if (name == "--lang") {

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game: -h/--help, --version, --scale N, --fullscreen,
-// --lang CODE; a value may also follow its option after '=' (--scale=2).
+// --integer-scale, --lang CODE; a value may also follow its option after '='
+// (--scale=2).
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@ struct BadCommandLine : std::runtime_error {
 
 struct CommandLine {
   bool help = false, version = false, fullscreen = false;
+  bool integerScale = false;  // fullscreen at whole-number scales only
   // 1-4: every pixel of the window becomes scale x scale; none: the largest
   // that fits the screen.
   std::optional<int> scale;

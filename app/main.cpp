@@ -33,6 +33,7 @@ mof::DesktopSetup desktopSetup(const mof::CommandLine& cl, mof::Language languag
   setup.settings = loadSettings(setup.settingsFile, &complaint);
   if (!complaint.empty()) std::cerr << kName << ": " << complaint << '\n';
   if (cl.fullscreen) setup.settings.fullscreen = true;
+  if (cl.integerScale) setup.settings.integerScale = true;
   setup.scale = SdlWindow::fittingScale(cl.scale);
   if (cl.scale && setup.scale < *cl.scale) {
     std::cerr << kName << ": a window of --scale " << *cl.scale << " does not fit the screen; using --scale "

@@ -19,6 +19,8 @@ TEST(CommandLine, ReadsTheOptions) {
   EXPECT_EQ(parse({}).scale, std::nullopt);  // the largest that fits
   EXPECT_FALSE(parse({}).help || parse({}).version || parse({}).fullscreen);
   EXPECT_TRUE(parse({"--fullscreen"}).fullscreen);
+  EXPECT_FALSE(parse({"--fullscreen"}).integerScale);
+  EXPECT_TRUE(parse({"--integer-scale"}).integerScale);
   EXPECT_EQ(parse({"--fullscreen", "--scale", "2"}).scale, 2);
   EXPECT_TRUE(parse({"--help"}).help);
   EXPECT_TRUE(parse({"--version"}).version);

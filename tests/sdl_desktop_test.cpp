@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "pictures/PngWrite.h"
 #include "platform/sdl/DesktopKeys.h"
 #include "platform/sdl/Placement.h"
+#include "platform/sdl/Reduction.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/Settings.h"
@@ -74,24 +76,132 @@ TEST(Placement, TheWindowTakesTheLargestScaleThatFitsTheScreen) {
   }
 }
 
-TEST(Placement, FullscreenCentresTheLargestWholeNumberScale) {
+TEST(Placement, FullscreenTakesTheLargestSizeThatFits) {
   struct Case {
     Size screen;
+    bool wholeOnly;
     Placement at;
   };
-  for (Case c : {Case{{1920, 1080}, {1, 576, 252}}, Case{{2560, 1440}, {2, 512, 144}},
-                 Case{{3840, 2160}, {3, 768, 216}}, Case{{1536, 1152}, {2, 0, 0}},
-                 Case{{1024, 768}, {1, 128, 96}}, Case{{640, 480}, {1, -64, -48}}}) {
-    Placement at = fullscreenPlacement(c.screen);
-    EXPECT_EQ(at, c.at) << c.screen.w << "x" << c.screen.h << ": " << at.scale << " at " << at.left << ","
-                        << at.top;
+  for (Case c : {
+           // Whole numbers where they fill 90 % of what fits.
+           Case{{1536, 1152}, false, {2, 0, 0, 1536, 1152}},
+           Case{{1600, 1200}, false, {2, 32, 24, 1536, 1152}},
+           // Otherwise the next whole number, brought down to fit.
+           Case{{3840, 2160}, false, {4, 480, 0, 2880, 2160}},
+           Case{{1920, 1080}, false, {2, 240, 0, 1440, 1080}},
+           Case{{2560, 1440}, false, {3, 320, 0, 1920, 1440}},
+           Case{{1366, 768}, false, {2, 171, 0, 1024, 768}},
+           Case{{1024, 768}, false, {2, 0, 0, 1024, 768}},
+           Case{{1080, 1920}, false, {2, 0, 555, 1080, 810}},
+           // Whole numbers only, when asked.
+           Case{{1920, 1080}, true, {1, 576, 252, 768, 576}},
+           Case{{2560, 1440}, true, {2, 512, 144, 1536, 1152}},
+           // Screens smaller than the picture show it reduced.
+           Case{{800, 480}, false, {1, 80, 0, 640, 480}},
+           Case{{640, 480}, false, {1, 0, 0, 640, 480}},
+           Case{{400, 300}, false, {1, 0, 0, 400, 300}},
+           Case{{400, 300}, true, {1, 0, 0, 400, 300}},
+           Case{{600, 450}, false, {1, 0, 0, 600, 450}},
+       }) {
+    Placement at = fullscreenPlacement(c.screen, c.wholeOnly);
+    EXPECT_EQ(at, c.at) << c.screen.w << "x" << c.screen.h << ": scale " << at.scale << ", " << at.w << "x"
+                        << at.h << " at " << at.left << "," << at.top;
+    EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.left + at.w <= c.screen.w && at.top + at.h <= c.screen.h);
   }
-  Placement two = fullscreenPlacement({2560, 1440});
+}
+
+TEST(Placement, TheWindowIsReducedOnlyWhenScaleOneDoesNotFit) {
+  EXPECT_EQ(windowPlacement(3, {3840, 2160}), (Placement{3, 48, 36, 2304, 1728}));
+  EXPECT_EQ(windowSize(1, {800, 600}), (Size{800, 600}));
+  struct Case {
+    Size usable, window;
+  };
+  for (Case c : {Case{{800, 480}, {640, 480}}, Case{{640, 480}, {640, 480}}, Case{{400, 300}, {400, 300}},
+                 Case{{1024, 500}, {666, 500}}}) {
+    EXPECT_EQ(windowSize(1, c.usable), c.window) << c.usable.w << "x" << c.usable.h;
+    Placement at = windowPlacement(1, c.usable);
+    EXPECT_TRUE(at.reduced());
+    EXPECT_TRUE(at.left > 0 && at.top > 0 && at.left + at.w < c.window.w && at.top + at.h < c.window.h);
+    EXPECT_NEAR(double(at.w) / at.h, 4.0 / 3, 0.01);
+  }
+}
+
+TEST(Placement, WindowPixelsMapToThePictureTheyShow) {
+  Placement two = fullscreenPlacement({2560, 1440}, true);
   EXPECT_TRUE(two.onPicture(512, 144));
   EXPECT_TRUE(two.onPicture(512 + 1535, 144 + 1151));
   EXPECT_FALSE(two.onPicture(511, 500));
   EXPECT_FALSE(two.onPicture(512 + 1536, 500));
-  EXPECT_EQ(windowPlacement(3), (Placement{3, 48, 36}));
+  EXPECT_EQ(two.pictureX(512), 0);
+  EXPECT_EQ(two.pictureX(513), 0);
+  EXPECT_EQ(two.pictureX(514), 1);
+  EXPECT_EQ(two.pictureX(511), -1);
+  EXPECT_EQ(two.pictureY(144 + 1151), 575);
+  Placement reduced = fullscreenPlacement({1920, 1080});  // 1.875 screen pixels a picture pixel
+  EXPECT_EQ(reduced.pictureX(240), 0);
+  EXPECT_EQ(reduced.pictureX(240 + 1439), 767);
+  EXPECT_EQ(reduced.pictureX(240 + 15), 8);
+  EXPECT_EQ(reduced.pictureY(1079), 575);
+  EXPECT_FALSE(reduced.onPicture(239, 0));
+}
+
+// --- The smooth reduction ---
+
+// A picture of w x h words, filled by f(x, y).
+template <class F>
+std::vector<uint32_t> picture(int w, int h, F f) {
+  std::vector<uint32_t> p(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p[size_t(y) * w + x] = f(x, y);
+  return p;
+}
+
+std::vector<uint32_t> reduced(const Reduction& r, const std::vector<uint32_t>& from, Rect part) {
+  std::vector<uint32_t> to(size_t(r.to().w) * r.to().h, 0x123456);
+  r.apply(reinterpret_cast<const uint8_t*>(from.data()), size_t(r.from().w) * 4,
+          reinterpret_cast<uint8_t*>(to.data()), size_t(r.to().w) * 4, part);
+  return to;
+}
+
+TEST(Reduction, FlatColoursStayAndEdgesKeepTheirPlace) {
+  for (auto [from, to] :
+       {std::pair{Size{2304, 1728}, Size{1920, 1440}}, std::pair{Size{1536, 1152}, Size{1440, 1080}},
+        std::pair{Size{768, 576}, Size{400, 300}}, std::pair{Size{7, 5}, Size{3, 2}}}) {
+    Reduction r(from, to);
+    const Rect all{0, 0, to.w, to.h};
+    auto flat = reduced(r, picture(from.w, from.h, [](int, int) { return 0xc0a0ffu; }), all);
+    EXPECT_TRUE(std::all_of(flat.begin(), flat.end(), [](uint32_t p) { return p == 0xc0a0ff; }));
+    // White left of the middle column, black right of it: the new picture's
+    // row adds up to as much white as the old one, give or take one pixel.
+    auto half =
+        reduced(r, picture(from.w, from.h, [&](int x, int) { return x < from.w / 2 ? 0xffffffu : 0u; }), all);
+    double white = 0;
+    for (int x = 0; x < to.w; ++x) white += (half[x] & 0xff) / 255.0;
+    EXPECT_NEAR(white, double(from.w / 2) * to.w / from.w, 1.0) << from.w << " -> " << to.w;
+  }
+}
+
+TEST(Reduction, APartIsComputedAsInTheWhole) {
+  const Size from{2304, 1728}, to{1920, 1440};
+  Reduction r(from, to);
+  std::mt19937 random(7);
+  auto noise = picture(from.w, from.h, [&](int, int) { return uint32_t(random()) & 0xffffff; });
+  auto whole = reduced(r, noise, {0, 0, to.w, to.h});
+  for (Rect old : {Rect{0, 0, 1, 1}, Rect{300, 301, 37, 5}, Rect{2303, 1727, 1, 1}, Rect{5, 6, 2299, 1}}) {
+    Rect part = r.affected(old);
+    auto some = reduced(r, noise, part);
+    for (int y = 0; y < to.h; ++y)
+      for (int x = 0; x < to.w; ++x) {
+        bool inside = x >= part.x && x < part.x + part.w && y >= part.y && y < part.y + part.h;
+        size_t i = size_t(y) * to.w + x;
+        ASSERT_EQ(some[i], inside ? whole[i] : 0x123456u) << x << "," << y;
+      }
+    // Every new pixel that covers any of the old rectangle is in the part.
+    EXPECT_LE(part.x * from.w, old.x * to.w);
+    EXPECT_GE((part.x + part.w) * from.w, (old.x + old.w) * to.w);
+    EXPECT_LE(part.y * from.h, old.y * to.h);
+    EXPECT_GE((part.y + part.h) * from.h, (old.y + old.h) * to.h);
+  }
 }
 
 // --- The desktop's keys ---
@@ -133,7 +243,7 @@ TEST(Settings, WhatIsWrittenIsReadBack) {
   Folder dir;
   std::string path = dir / "deep/er/settings.ini";
   for (Settings s :
-       {Settings{}, Settings{true, 0, false}, Settings{false, 7, true}, Settings{true, 10, true}}) {
+       {Settings{}, Settings{true, 0, false}, Settings{false, 7, true}, Settings{true, 10, true, true}}) {
     std::string why;
     ASSERT_TRUE(saveSettings(path, s, &why)) << why;
     std::string complaint;
@@ -141,7 +251,8 @@ TEST(Settings, WhatIsWrittenIsReadBack) {
     EXPECT_EQ(complaint, "");
   }
   std::string text = readFile(path);
-  EXPECT_NE(text.find("fullscreen=true\nvolume=10\nmute=true\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("fullscreen=true\nvolume=10\nmute=true\ninteger_scale=true\n"), std::string::npos)
+      << text;
 }
 
 TEST(Settings, AMissingFileIsTheDefaultsWithoutAWord) {
@@ -161,6 +272,7 @@ TEST(Settings, ABrokenFileIsTheDefaultsAndOneLine) {
         std::string("[mofurican]\nfullscreen=true\nvolume=11\nmute=false\n"),
         std::string("[mofurican]\nfullscreen=true\nvolume=-1\nmute=false\n"),
         std::string("[mofurican]\nfullscreen=true\nvolume=4x\nmute=false\n"),
+        std::string("[mofurican]\nfullscreen=true\nvolume=4\nmute=false\ninteger_scale=1x\n"),
         std::string("fullscreen=true\nvolume=4\nmute=false\n"), std::string(70000, 'a')}) {
     writeFile(path, text);
     std::string complaint;
@@ -168,7 +280,8 @@ TEST(Settings, ABrokenFileIsTheDefaultsAndOneLine) {
     EXPECT_NE(complaint.find(path), std::string::npos);
     EXPECT_EQ(complaint.find('\n'), std::string::npos);
   }
-  // Unknown keys and comments are let be.
+  // Unknown keys and comments are let be; a file from before integer_scale
+  // keeps whole numbers off.
   writeFile(path, "# mine\n[mofurican]\nfullscreen=true\nvolume=4\nmute=false\nlater=1\n[other]\nx=y\n");
   std::string complaint;
   EXPECT_EQ(loadSettings(path, &complaint), (Settings{true, 4, false}));
@@ -355,7 +468,7 @@ TEST_F(RealDesktop, TheDesktopsKeysNeverReachTheGameAndEveryOtherKeyDoes) {
   EXPECT_EQ(pf.desktop().settings(), (Settings{false, 9, true}));
 }
 
-TEST_F(RealDesktop, FullscreenCentresThePictureOnBlackAndEveryClickCounts) {
+TEST_F(RealDesktop, FullscreenFillsTheScreenAndEveryClickCounts) {
   SdlPlatform pf;
   Surface screen(768, 576);
   screen.trackChanges();
@@ -364,12 +477,11 @@ TEST_F(RealDesktop, FullscreenCentresThePictureOnBlackAndEveryClickCounts) {
   pushKey(SDLK_F11);
   EXPECT_TRUE(drain(pf).empty());
   ASSERT_TRUE(pf.window().fullscreen());
-  // The dummy driver's desktop is 1024 x 768.
+  // The dummy driver's desktop is 1024 x 768: the picture, doubled and
+  // brought down to 1024 x 768, fills it.
   SDL_Window* w = pf.sdlWindow();
-  EXPECT_EQ(shown(w, 128, 96), 0xc86432u);
-  EXPECT_EQ(shown(w, 128 + 767, 96 + 575), 0xc86432u);
-  EXPECT_EQ(shown(w, 127, 300), 0u);
-  EXPECT_EQ(shown(w, 500, 96 + 576), 0u);
+  EXPECT_EQ(shown(w, 0, 0), 0xc86432u);
+  EXPECT_EQ(shown(w, 1023, 767), 0xc86432u);
   pushClick(3, 3);
   pushClick(500, 400);
   EXPECT_EQ(drain(pf).size(), 2u);

@@ -104,10 +104,12 @@ TEST_F(SdlPlatformTest, ClicksCountOnTheDrawingAreaOnly) {
     int scale, x, y;
     bool counts;
   };
-  for (Case c :
-       {Case{1, 16, 12, true}, Case{1, 783, 587, true}, Case{1, 15, 300, false}, Case{1, 784, 300, false},
-        Case{1, 400, 11, false}, Case{1, 400, 588, false}, Case{2, 32, 24, true}, Case{2, 31, 100, false},
-        Case{2, 1567, 1175, true}, Case{2, 1568, 1175, false}, Case{3, 400, 300, true}}) {
+  for (Case c : {Case{1, 16, 12, true}, Case{1, 783, 587, true}, Case{1, 15, 300, false},
+                 Case{1, 784, 300, false}, Case{1, 400, 11, false}, Case{1, 400, 588, false},
+                 // The dummy desktop is 1024 x 768: larger windows are reduced to it,
+                 // the picture to 984 x 738 at (20, 15).
+                 Case{2, 20, 15, true}, Case{2, 19, 100, false}, Case{2, 1003, 752, true},
+                 Case{2, 1004, 752, false}, Case{3, 400, 300, true}}) {
     SdlPlatform pf(c.scale);
     pushClick(c.x, c.y);
     EXPECT_EQ(drain(pf).size(), c.counts ? 1u : 0u) << c.scale << ": " << c.x << "," << c.y;
@@ -156,7 +158,8 @@ TEST_F(SdlPlatformTest, WaitingForInputEndsAtTheDeadline) {
 }
 
 TEST_F(SdlPlatformTest, PresentsTheChangedRectanglesAtTheirPlace) {
-  for (int scale : {1, 2}) {
+  {
+    const int scale = 1;
     SdlPlatform pf(scale);
     Surface screen(768, 576);
     screen.trackChanges();
@@ -189,7 +192,8 @@ TEST_F(SdlPlatformTest, PresentsTheChangedRectanglesAtTheirPlace) {
 }
 
 TEST_F(SdlPlatformTest, UploadsOnlyThePixelsThatDiffer) {
-  for (int scale : {1, 2}) {
+  {
+    const int scale = 1;
     SdlPlatform pf(scale);
     Surface screen(768, 576);
     screen.trackChanges();
@@ -210,6 +214,35 @@ TEST_F(SdlPlatformTest, UploadsOnlyThePixelsThatDiffer) {
     EXPECT_EQ(shown(pf.sdlWindow(), (16 + 150) * scale, (12 + 120) * scale), 0xffffffu);
     EXPECT_EQ(shown(pf.sdlWindow(), (16 + 100) * scale, (12 + 100) * scale), 0x0a141eu);
   }
+}
+
+// The dummy desktop is 1024 x 768: a window of scale 2 is reduced to it,
+// the picture to 984 x 738 at (20, 15), and what is uploaded stays inside.
+TEST_F(SdlPlatformTest, AWindowLargerThanTheDesktopIsReducedToFitIt) {
+  SdlPlatform pf(2);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(pf.sdlWindow(), &ww, &wh);
+  EXPECT_EQ(ww, 1024);
+  EXPECT_EQ(wh, 768);
+  Surface screen(768, 576);
+  screen.trackChanges();
+  fillBox(screen, 0, 0, 767, 575, Rgb{200, 100, 50});
+  pf.attachScreen(screen);
+  pf.present();
+  SDL_Window* w = pf.sdlWindow();
+  EXPECT_EQ(shown(w, 20, 15), 0xc86432u);
+  EXPECT_EQ(shown(w, 1003, 752), 0xc86432u);
+  EXPECT_EQ(shown(w, 19, 400), 0u);
+  EXPECT_EQ(shown(w, 500, 753), 0u);
+  uint64_t before = pf.window().uploadedPixels();
+  fillBox(screen, 100, 100, 199, 149, Rgb{10, 20, 30});
+  pf.present();
+  // 100 x 50 pixels become about 128 x 64, with a blended edge around.
+  uint64_t uploaded = pf.window().uploadedPixels() - before;
+  EXPECT_GE(uploaded, 128u * 64);
+  EXPECT_LE(uploaded, 130u * 66);
+  EXPECT_EQ(shown(w, 20 + 150 * 984 / 768, 15 + 120 * 738 / 576), 0x0a141eu);
+  EXPECT_EQ(shown(w, 20 + 250 * 984 / 768, 15 + 120 * 738 / 576), 0xc86432u);
 }
 
 }  // namespace

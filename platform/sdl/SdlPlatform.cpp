@@ -38,7 +38,7 @@ std::optional<InputEvent> InputQueue::pop() {
 }
 
 SdlPlatform::SdlPlatform(const DesktopSetup& setup)
-    : window_(setup.scale, setup.language), desktop_(window_, audio_, setup) {}
+    : window_(setup.scale, setup.language, setup.settings.integerScale), desktop_(window_, audio_, setup) {}
 
 // Milliseconds of the monotonic clock: SDL's own counter lets one tick a
 // second last two milliseconds, which would make waits end late.

@@ -88,6 +88,13 @@ void startVideo() {
   chooseVisual();
 }
 
+// The desktop's part that windows may take, if the window system says.
+std::optional<Size> usableDesktop() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+  return Size{usable.w, usable.h};
+}
+
 void stopVideo() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
@@ -97,15 +104,18 @@ void stopVideo() {
 
 int SdlWindow::fittingScale(std::optional<int> asked) {
   startVideo();
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked.value_or(1);
-  return windowScale(asked, {usable.w, usable.h});
+  std::optional<Size> usable = usableDesktop();
+  return usable ? windowScale(asked, *usable) : asked.value_or(1);
 }
 
-SdlWindow::SdlWindow(int scale, Language language) : windowScale_(scale), at_(windowPlacement(scale)) {
+SdlWindow::SdlWindow(int scale, Language language, bool wholeScalesOnly)
+    : windowScale_(scale), wholeScalesOnly_(wholeScalesOnly) {
   startVideo();
+  usable_ = usableDesktop().value_or(Size{kWidth * scale, kHeight * scale});
+  at_ = windowPlacement(scale, usable_);
+  const Size size = windowSize(scale, usable_);
   window_ = SDL_CreateWindow(std::string(label(language, Label::WindowTitle)).c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale,
+                             SDL_WINDOWPOS_CENTERED, size.w, size.h,
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
   if (!window_) {
     std::string reason = SDL_GetError();
@@ -122,6 +132,7 @@ SdlWindow::SdlWindow(int scale, Language language) : windowScale_(scale), at_(wi
 
 SdlWindow::~SdlWindow() {
   SDL_FreeSurface(frame_);
+  SDL_FreeSurface(shown_);
   SDL_DestroyWindow(window_);
   stopVideo();
 }
@@ -143,10 +154,21 @@ void SdlWindow::attach(Surface& screen) {
 
 void SdlWindow::makeFrame() {
   SDL_FreeSurface(frame_);
-  frame_ = screen_ ? SDL_CreateRGBSurfaceWithFormat(0, screen_->width() * at_.scale,
-                                                    screen_->height() * at_.scale, 32, SDL_PIXELFORMAT_RGB888)
-                   : nullptr;
+  SDL_FreeSurface(shown_);
+  frame_ = shown_ = nullptr;
+  reduction_.reset();
   whole_ = true;
+  if (!screen_) return;
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, screen_->width() * at_.scale, screen_->height() * at_.scale, 32,
+                                          SDL_PIXELFORMAT_RGB888);
+  if (!frame_ || !at_.reduced()) return;
+  shown_ = SDL_CreateRGBSurfaceWithFormat(0, at_.w, at_.h, 32, SDL_PIXELFORMAT_RGB888);
+  if (shown_) {
+    reduction_.emplace(Size{frame_->w, frame_->h}, Size{at_.w, at_.h});
+  } else {
+    SDL_FreeSurface(frame_);
+    frame_ = nullptr;
+  }
 }
 
 bool SdlWindow::onDrawingArea(int x, int y) const { return fullscreen_ || at_.onPicture(x, y); }
@@ -157,7 +179,7 @@ bool SdlWindow::setFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
   fullscreen_ = on;
   if (!on) {
-    Size size = windowSize(windowScale_);
+    Size size = windowSize(windowScale_, usable_);
     SDL_SetWindowSize(window_, size.w, size.h);
     SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
   }
@@ -168,9 +190,10 @@ bool SdlWindow::setFullscreen(bool on) {
 // The picture's place for the window's present size; a new scale needs a new
 // frame, and any move a whole present.
 void SdlWindow::fit(const SDL_Surface* target) {
-  Placement p = fullscreen_ ? fullscreenPlacement({target->w, target->h}) : windowPlacement(windowScale_);
+  Placement p = fullscreen_ ? fullscreenPlacement({target->w, target->h}, wholeScalesOnly_)
+                            : windowPlacement(windowScale_, usable_);
   if (p == at_) return;
-  bool rescaled = p.scale != at_.scale;
+  bool rescaled = p.scale != at_.scale || p.w != at_.w || p.h != at_.h;
   at_ = p;
   if (rescaled) makeFrame();
   whole_ = true;
@@ -193,10 +216,9 @@ void SdlWindow::present() {
   screen_->changes().take([&](Rect r) {
     r = differing(clipTo(*screen_, r));
     if (r.empty()) return;
-    SDL_Rect frameRect = stage(r);
-    if (upload(target, frameRect)) {
-      rects[count++] = {at_.left + frameRect.x, at_.top + frameRect.y, frameRect.w, frameRect.h};
-      uploaded_ += uint64_t(frameRect.w) * frameRect.h;
+    if (std::optional<SDL_Rect> shown = upload(target, stage(r))) {
+      rects[count++] = *shown;
+      uploaded_ += uint64_t(shown->w) * shown->h;
     }
   });
   if (count > 0) SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
@@ -208,7 +230,7 @@ void SdlWindow::presentWhole(SDL_Surface* target) {
   bool complete = screen_ && frame_;
   if (complete) {
     screen_->changes().take([](Rect) {});
-    complete = upload(target, stage({0, 0, screen_->width(), screen_->height()}));
+    complete = upload(target, stage({0, 0, screen_->width(), screen_->height()})).has_value();
   }
   whole_ = !complete || SDL_UpdateWindowSurface(window_) != 0;
   if (!whole_) uploaded_ += uint64_t(target->w) * target->h;
@@ -254,11 +276,23 @@ SDL_Rect SdlWindow::stage(Rect r) {
   return {r.x * s, r.y * s, r.w * s, r.h * s};
 }
 
-// Copies a frame rectangle to its place on the window, converting the
-// pixels when the window keeps another format.
-bool SdlWindow::upload(SDL_Surface* target, SDL_Rect frameRect) {
+// Copies a frame rectangle to its place on the window, reduced when the
+// picture is, converting the pixels when the window keeps another format;
+// returns the part of the window that changed, or nothing.
+std::optional<SDL_Rect> SdlWindow::upload(SDL_Surface* target, SDL_Rect frameRect) {
+  SDL_Surface* from = frame_;
+  if (reduction_) {
+    Rect out = reduction_->affected({frameRect.x, frameRect.y, frameRect.w, frameRect.h});
+    reduction_->apply(static_cast<const uint8_t*>(frame_->pixels), size_t(frame_->pitch),
+                      static_cast<uint8_t*>(shown_->pixels), size_t(shown_->pitch), out);
+    from = shown_;
+    frameRect = {out.x, out.y, out.w, out.h};
+  }
   SDL_Rect place{at_.left + frameRect.x, at_.top + frameRect.y, frameRect.w, frameRect.h};
-  return SDL_BlitSurface(frame_, &frameRect, target, &place) == 0;
+  SDL_Rect window{0, 0, target->w, target->h}, shown{};
+  if (SDL_BlitSurface(from, &frameRect, target, &place) != 0 || !SDL_IntersectRect(&place, &window, &shown))
+    return std::nullopt;
+  return shown;
 }
 
 }  // namespace mof

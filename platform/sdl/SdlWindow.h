@@ -10,6 +10,7 @@
 #include "base/Surface.h"
 #include "lang/Language.h"
 #include "platform/sdl/Placement.h"
+#include "platform/sdl/Reduction.h"
 
 namespace mof {
 
@@ -28,8 +29,10 @@ class SdlWindow {
   static constexpr int kWidth = kWindowW, kHeight = kWindowH, kLeft = kMarginX, kTop = kMarginY;
 
   // Starts SDL's video and opens the window, titled in the language; scale
-  // 1-4 multiplies every pixel. Throws NoDisplay or WindowFailed.
-  SdlWindow(int scale, Language language);
+  // 1-4 multiplies every pixel (the window is reduced when even 1 does not
+  // fit the screen). Fullscreen keeps whole-number scales only when asked
+  // to. Throws NoDisplay or WindowFailed.
+  SdlWindow(int scale, Language language, bool wholeScalesOnly = false);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -67,15 +70,19 @@ class SdlWindow {
   void presentWhole(SDL_Surface* target);
   Rect differing(Rect r) const;
   SDL_Rect stage(Rect r);
-  bool upload(SDL_Surface* target, SDL_Rect frameRect);
+  std::optional<SDL_Rect> upload(SDL_Surface* target, SDL_Rect frameRect);
 
   const int windowScale_;
-  Placement at_;  // where the picture is shown now
+  const bool wholeScalesOnly_;
+  Size usable_{kWidth, kHeight};  // of the desktop, when the window was made
+  Placement at_;                  // where the picture is shown now
   bool fullscreen_ = false;
   SDL_Point windowed_{};  // the window's place before fullscreen
   SDL_Window* window_ = nullptr;
   Surface* screen_ = nullptr;
   SDL_Surface* frame_ = nullptr;  // the screen, scaled, in the screen's own format
+  SDL_Surface* shown_ = nullptr;  // the frame reduced, when the picture is
+  std::optional<Reduction> reduction_;
   bool whole_ = true;
   uint64_t uploaded_ = 0;
 };

@@ -50,6 +50,7 @@ std::string formatSettings(const Settings& s) {
   g_key_file_set_boolean(k.get(), kGroup, "fullscreen", s.fullscreen);
   g_key_file_set_integer(k.get(), kGroup, "volume", s.volume);
   g_key_file_set_boolean(k.get(), kGroup, "mute", s.muted);
+  g_key_file_set_boolean(k.get(), kGroup, "integer_scale", s.integerScale);
   gsize length = 0;
   char* data = g_key_file_to_data(k.get(), &length, nullptr);
   std::string text(data, length);
@@ -65,7 +66,14 @@ std::optional<Settings> parseSettings(std::string_view text) {
   auto muted = read<bool>(k.get(), "mute", g_key_file_get_boolean);
   auto volume = read<int>(k.get(), "volume", g_key_file_get_integer);
   if (!fullscreen || !muted || !volume || *volume < 0 || *volume > Settings::kLoudest) return std::nullopt;
-  return Settings{*fullscreen, *volume, *muted};
+  // Files from before this setting lack it.
+  bool integerScale = false;
+  if (g_key_file_has_key(k.get(), kGroup, "integer_scale", nullptr)) {
+    auto value = read<bool>(k.get(), "integer_scale", g_key_file_get_boolean);
+    if (!value) return std::nullopt;
+    integerScale = *value;
+  }
+  return Settings{*fullscreen, *volume, *muted, integerScale};
 }
 
 std::string settingsPath() {

@@ -13,6 +13,7 @@ struct Settings {
   bool fullscreen = false;
   int volume = kLoudest;  // 0-10
   bool muted = false;
+  bool integerScale = false;  // fullscreen at whole-number scales only
   bool operator==(const Settings&) const = default;
 };
 

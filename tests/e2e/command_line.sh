@@ -10,7 +10,7 @@ version="mofurican $(cached "$1" CMAKE_PROJECT_VERSION)"
 [ "$(env -u DISPLAY "$1/mofurican-headless" --version)" = "mofurican-headless ${version#* }" ] ||
   fail "the runner's --version does not say its version"
 help=$(env -u DISPLAY "$game" --lang en --help)
-for want in "--scale N" "--fullscreen" "--lang ja|en" "F11 or Alt+Enter" "M sound" "- and +" "F12" "gamepad"; do
+for want in "--scale N" "--fullscreen" "--integer-scale" "--lang ja|en" "F11 or Alt+Enter" "M sound" "- and +" "F12" "gamepad"; do
   grep -qF -- "$want" <<<"$help" || fail "--help does not name '$want'"
 done
 

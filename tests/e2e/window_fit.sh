@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Without --scale the window takes the largest scale that fits the screen,
 # centred, its picture the runner's scaled by whole numbers; a --scale too
-# large for the screen gives the largest that fits and one line saying so.
+# large for the screen gives the largest that fits and one line saying so;
+# on a screen smaller than the window it is reduced to fit.
 set -eu
 build="$1"
 source "$(dirname "$0")/lib/window.sh"
 
 "$build/mofurican-headless" --random 0.5 --shot "$MOF_TMP/runner.png"
+reduced_picture_in() {
+  python3 "$src/tests/e2e/lib/fitted_picture.py" "${!#}" "$MOF_TMP/runner.png" "${@:1:$#-1}" place-only
+}
 
 # Starts the game on a new screen of size $1 with the arguments after it;
 # checks that its window has scale $2, centred, showing the runner's picture.
@@ -37,4 +41,20 @@ window_on 1920x1080 1 --scale 4
 window_on 3840x2160 2 --scale 2
 window_on 3840x2160 1 --scale 1
 [ ! -s "$MOF_TMP/err" ] || fail "--scale 1 on 3840x2160: said something: $(cat "$MOF_TMP/err")"
+
+# Screens smaller than the window at scale 1: the window fills the screen's
+# height or width, its picture reduced on it.
+for row in 800x480:80:0:640:480:92:9:616:462 640x480:0:0:640:480:12:9:616:462 \
+  400x300:0:0:400:300:8:6:384:288; do
+  IFS=: read -r screen x y w h px py pw ph <<<"$row"
+  start_xvfb "${screen}x24"
+  start_office "$build"
+  geometry_is "$x" "$y" "$w" "$h" || fail "$screen: wanted $w x $h at ($x, $y): $(xwininfo -id "$WINDOW")"
+  shoot_until "$MOF_TMP/window.png" 5 reduced_picture_in "$px" "$py" "$pw" "$ph" ||
+    fail "$screen: the picture"
+  [ ! -s "$MOF_TMP/err" ] || fail "$screen: said something: $(cat "$MOF_TMP/err")"
+  xdotool key Escape
+  ends_within "$GAME" 2 || fail "$screen: still running after Esc"
+  echo "window_fit: $screen -> $w x $h"
+done
 echo "window_fit: ok"
