@@ -49,7 +49,9 @@ set_target_properties(mofurican-ueito-bench PROPERTIES SUFFIX ".js")
 target_link_options(mofurican-ueito-bench PRIVATE ${web_link_options})
 
 # The site: the page, the program and its sounds, ready for any web server.
-set(site_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css)
+set(site_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css
+  ${CMAKE_SOURCE_DIR}/web/offline.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)
+set(icons ${CMAKE_SOURCE_DIR}/packaging/icons)
 set(effects "")
 foreach(n RANGE 1 13)
   list(APPEND effects ${MOF_HOST_BUILD}/se/se${n}.wav)
@@ -61,6 +63,13 @@ add_custom_target(mofurican_site ALL
     $<TARGET_FILE_DIR:mofurican>/mofurican.wasm ${MOF_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${effects} ${MOF_SITE_DIR}/se
   COMMAND ${CMAKE_COMMAND} -E copy ${data}/bg1.mp3 ${MOF_SITE_DIR}/bg
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/icons/32x32.png ${MOF_SITE_DIR}/icon.png
-  DEPENDS mofurican ${site_files}
+  COMMAND ${CMAKE_COMMAND} -E copy ${icons}/32x32.png ${MOF_SITE_DIR}/icon.png
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MOF_SITE_DIR}/icons
+  COMMAND ${CMAKE_COMMAND} -E copy ${icons}/64x64.png ${MOF_SITE_DIR}/icons/64.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${icons}/192x192.png ${MOF_SITE_DIR}/icons/192.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${icons}/512x512.png ${MOF_SITE_DIR}/icons/512.png
+  # Last: the service worker lists every file written above.
+  COMMAND ${CMAKE_COMMAND} -DSITE=${MOF_SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
+    -P ${CMAKE_SOURCE_DIR}/cmake/SiteCache.cmake
+  DEPENDS mofurican ${site_files} ${CMAKE_SOURCE_DIR}/web/sw.js.in ${CMAKE_SOURCE_DIR}/cmake/SiteCache.cmake
   COMMENT "Writing the site to ${MOF_SITE_DIR}")

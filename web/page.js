@@ -18,6 +18,9 @@ const query = new URLSearchParams(location.search);
 const testSeed = query.get('test-seed') || '';
 const testRandom = query.get('test-random') || '';
 const testing = testSeed !== '' || testRandom !== '';
+// Tests only: the program's own waits (not its waits for input) skip ahead
+// on the clock instead of passing in real time.
+const virtualTime = testing && query.has('test-virtual-time');
 // The language: the player's choice (the switch, or ?lang=), else the
 // browser's first language decides in the game, as a desktop's locale does.
 const browserLanguage = ((navigator.languages && navigator.languages[0]) || navigator.language || '').replace('-', '_');
@@ -34,6 +37,12 @@ const MofPage = {
   restart: false,      // start another game once this one has ended
   readyAt: null,       // performance.now() when the start screen came
   firstFrameAt: null,  // … and when the game first drew
+  games: 0,            // games started on this page
+  skipped: 0,          // ms the clock has skipped ahead (virtual time)
+  gated: false,        // tests: the program's waits held until opened
+  parked: [],          // … and the waits held meanwhile
+
+  now() { return performance.now() + this.skipped; },
 
   // The program's wait. Ueito's: a timer for the bulk, then zero-delay hops
   // to the exact millisecond (timers nested this deep are held to 4 ms).
@@ -58,12 +67,15 @@ const MofPage = {
         timer = setTimeout(finish, ms);
         return;
       }
-      const deadline = Math.floor(performance.now()) + ms;
+      const deadline = Math.floor(this.now()) + ms;
       const hop = () => {
         if (done) return;
-        if (performance.now() >= deadline) finish(); else this.yieldOnce(hop);
+        if (this.gated) { this.parked.push(hop); return; }
+        if (virtualTime) this.skipped = Math.max(this.skipped, deadline - performance.now());
+        if (this.now() >= deadline) finish(); else this.yieldOnce(hop);
       };
-      const bulk = deadline - performance.now() - 2;
+      if (virtualTime) return this.yieldOnce(hop);
+      const bulk = deadline - this.now() - 2;
       if (bulk > 0) timer = setTimeout(hop, bulk); else this.yieldOnce(hop);
     });
   },
@@ -175,6 +187,11 @@ if (testing) {
   // A new constant for the random source, taking effect after the input
   // queued before it has been handled.
   window.mofuricanPin = (r) => MofPage.push({ pin: Number(r) });
+  // Holds the program's waits (a job stays where it is) until opened again.
+  window.mofuricanGate = (closed) => {
+    MofPage.gated = closed;
+    if (!closed) for (const hop of MofPage.parked.splice(0)) MofPage.yieldOnce(hop);
+  };
 }
 
 // The largest whole-number scale that fits, in device pixels: sharp pixels,
@@ -216,6 +233,7 @@ function freshScreen() {
 
 function playGame() {
   MofPage.state = 'running';
+  ++MofPage.games;
   MofPage.queue.length = 0;
   MofPage.restart = false;
   notice.hidden = true;

@@ -12,7 +12,7 @@ namespace {
 constexpr int kClick = -1, kNothing = -2, kPin = -3, kEnd = -4;
 
 // clang-format off
-EM_JS(double, web_now, (), { return performance.now(); });
+EM_JS(double, web_now, (), { return MofPage.now(); });
 // Suspends the program for ms (< 0: until input); wake: input ends it early.
 EM_ASYNC_JS(void, web_sleep, (int ms, int wake), { await MofPage.sleep(ms, wake !== 0); });
 // The next queued input: a key code, kClick, kNothing, kPin with *pin set,

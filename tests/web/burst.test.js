@@ -1,5 +1,7 @@
-// 2,000 keys pressed in one burst while jobs run are each handled once and
-// in order: the page's trace equals the runner's for the same keys.
+// 2,000 keys pressed in one burst while a job runs are each handled once
+// and in order: the page's trace equals the runner's for the same keys.
+// The job is held in its first wait until every key is in, so the burst
+// is a burst during a job however fast the browser presses keys.
 'use strict';
 const lib = require('./lib.js');
 
@@ -16,14 +18,18 @@ lib.run('web_burst', async () => {
   await lib.withBrowser(async (address, b) => {
     const page = await lib.startedPage(b, address, 'test-random=0.5');
     await lib.waitForTrace(page, 1);
-    const started = Date.now();
-    await lib.play(page, lib.parseKeys(keys));
-    const pressed = Date.now() - started;
-    const during = await page.evaluate(() => window.mofuricanTrace.length);
-    lib.check(during < 2001, 'the game had handled every key before the burst was over: not a burst during jobs');
-    await lib.waitForTrace(page, 2001, 120000);
+    const steps = lib.parseKeys(keys);
+    await page.evaluate(() => window.mofuricanGate(true));
+    await lib.play(page, steps.slice(0, 1));
+    // The first card taken and its job waiting.
+    await lib.waitForHeld(page);
+    await lib.play(page, steps.slice(1));
+    const held = await page.evaluate(() => [window.mofuricanTrace.length, MofPage.queue.length]);
+    lib.check(held[0] === 1 && held[1] === steps.length - 1, `while the job was held: ${held[0]} trace lines, ${held[1]} keys queued`);
+    await page.evaluate(() => window.mofuricanGate(false));
+    await lib.waitForTrace(page, 2001, 300000);
     await lib.sleep(500);
     lib.sameLines(want, lib.untimed(await page.evaluate(() => window.mofuricanTrace)), 'the burst');
-    console.log(`web_burst: 2000 keys pressed in ${pressed} ms (${during - 1} handled meanwhile), each handled once and in order`);
+    console.log(`web_burst: ${steps.length - 1} keys pressed during a job, each handled once and in order`);
   });
 });

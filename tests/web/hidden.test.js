@@ -15,13 +15,16 @@ lib.run('web_hidden', async () => {
   await lib.withBrowser(async (address, b) => {
     const page = await lib.startedPage(b, address, 'test-random=0.5');
     await lib.waitForTrace(page, 1);
+    // The job held in its first wait until the page is hidden.
+    await page.evaluate(() => window.mofuricanGate(true));
     await page.keyboard.press('ArrowDown');
+    await lib.waitForHeld(page);
     const other = await b.newPage();
     await other.goto('about:blank');
     await other.bringToFront();
-    await lib.sleep(300);
-    const hidden = await page.evaluate(() => document.visibilityState);
-    lib.check(hidden === 'hidden', `the page is ${hidden} behind the other tab`);
+    await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10000 })
+      .catch(() => { throw new Error('the page is not hidden behind the other tab'); });
+    await page.evaluate(() => window.mofuricanGate(false));
     await lib.sleep(3000);
     await page.bringToFront();
     await other.close();

@@ -23,7 +23,7 @@ lib.run('web_language', async () => {
     lib.samePixels(english.pixels, await shown, 'the English office screen');
     lib.sameLines(lib.untimed(english.trace), lib.untimed(await page.evaluate(() => window.mofuricanTrace)), 'English');
 
-    const again = lib.idlePixels(page, 1);
+    const again = lib.idlePixels(page, 1, 2);
     await page.click('#language button[data-lang="ja"]');
     await page.waitForFunction(() => window.mofuricanTrace.length === 0 || JSON.parse(window.mofuricanTrace[0]).msg[0] !== '');
     lib.samePixels(japanese.pixels, await again, 'the Japanese office screen after the switch');

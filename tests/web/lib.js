@@ -23,11 +23,11 @@ function freePort() {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// scripts/serve-web on a free port (or a plain server of folder `dir`);
-// resolves with its address once it answers.
-async function serve(dir = null) {
+// scripts/serve-web on a free port (or a plain server of folder `dir`, on
+// `port` if given); resolves with its address once it answers.
+async function serve(dir = null, port = null) {
   if (!dir && !fs.existsSync(path.join(repo, 'build-web/site/index.html'))) throw new Error('no site in build-web/site: run scripts/build-web first');
-  const port = await freePort();
+  port = port || await freePort();
   const server = dir
     ? spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, String(port)], { stdio: 'ignore' })
     : spawn(path.join(repo, 'scripts/serve-web'), [String(port)], { stdio: ['ignore', 'pipe', 'ignore'] });
@@ -35,7 +35,7 @@ async function serve(dir = null) {
   for (let i = 0; i < 100; ++i) {
     try {
       const r = await fetch(address);
-      if (r.ok) return { address, stop: () => server.kill('SIGKILL') };
+      if (r.ok) return { address, port, stop: () => server.kill('SIGKILL') };
     } catch (e) { /* not yet */ }
     await sleep(100);
   }
@@ -51,8 +51,9 @@ async function browser() {
 }
 
 // A page of the site with the given query, started with a key press; in
-// Japanese, as the runner plays, unless the query names a language.
-async function startedPage(b, address, query) {
+// Japanese, as the runner plays, unless the query names a language. Gated:
+// the program's waits held from the start (window.mofuricanGate).
+async function startedPage(b, address, query, gated = false) {
   if (!/(^|&)lang=/.test(query)) query += '&lang=ja';
   const page = await b.newPage();
   const problems = [];
@@ -60,8 +61,15 @@ async function startedPage(b, address, query) {
   page.problems = problems;
   await page.goto(address + (query ? '?' + query : ''));
   await page.waitForFunction(() => window.MofPage && MofPage.state === 'ready', { timeout: 20000 });
+  if (gated) await page.evaluate(() => window.mofuricanGate(true));
   await page.keyboard.press('Shift');
   return page;
+}
+
+// Waits until the program has taken every queued input and is held in one
+// of its own waits (a job, the intro).
+async function waitForHeld(page) {
+  await page.waitForFunction(() => MofPage.queue.length === 0 && MofPage.parked.length > 0, { polling: 20 });
 }
 
 async function waitForTrace(page, lines, timeout = 60000) {
@@ -170,20 +178,66 @@ function requests(lines) {
   return out;
 }
 
-// Resolves with the canvas's drawing area the first time the program waits
-// for input with at least `lines` trace lines written (everything drawn is
-// then on the canvas). Set it up before the input that leads there.
-function idlePixels(page, lines) {
-  return page.evaluate((n) => new Promise((resolve) => {
+// Resolves with the canvas's drawing area the first time the program of
+// the page's game number `game` (1 for the first) waits for input with at
+// least `lines` trace lines written (everything drawn is then on the
+// canvas). Set it up before the input that leads there.
+function idlePixels(page, lines, game = 1) {
+  return page.evaluate((n, g) => new Promise((resolve) => {
     window.mofuricanOnIdle = () => {
-      if (window.mofuricanTrace.length < n) return;
+      if (MofPage.games < g || window.mofuricanTrace.length < n) return;
       window.mofuricanOnIdle = null;
       const d = document.getElementById('screen').getContext('2d').getImageData(16, 12, 768, 576).data;
       const out = new Array(768 * 576);
       for (let i = 0; i < out.length; ++i) out[i] = (d[4 * i] << 16) | (d[4 * i + 1] << 8) | d[4 * i + 2];
       resolve(out);
     };
-  }), lines);
+  }), lines, game);
+}
+
+// The first steps of a key script, up to and with its `inputs`-th key or
+// click (the pins among them kept).
+function firstInputs(steps, inputs) {
+  let seen = 0;
+  const end = steps.findIndex((s) => s.pin === undefined && ++seen === inputs);
+  return end < 0 ? steps.slice() : steps.slice(0, end + 1);
+}
+
+// The won fixture's keys as steps, the whole game or its first days.
+function wonGameSteps(build, days = Infinity) {
+  const keys = fs.readFileSync(path.join(repo, 'tests/e2e/fixtures/winning_game.keys'), 'utf8');
+  const steps = parseKeys(keys);
+  if (days === Infinity) return steps;
+  const trace = runner(build, ['--random', '0.7', '--gap', '1', '--keys', keys]).trace;
+  const next = trace.findIndex((l) => JSON.parse(l).Day > days);
+  check(next > 0, `the won game has no day ${days + 1}`);
+  return firstInputs(steps, next);
+}
+
+// Steps written back as the runner's key script.
+function keysOf(steps) {
+  return steps.map((s) => (s.pin !== undefined ? `=${s.pin}` : s.letter)).join(' ');
+}
+
+// The steps played in a page of the given query: its trace and sound
+// requests must equal the runner's for the same keys. Resolves with the
+// seconds the game took and the numbers of lines compared.
+async function sameGame(build, query, steps) {
+  const want = runner(build, ['--random', '0.7', '--gap', '1', '--keys', keysOf(steps)]);
+  return withBrowser(async (address, b) => {
+    const page = await startedPage(b, address, query);
+    await waitForTrace(page, 1);
+    const started = Date.now();
+    await play(page, steps);
+    await waitForTrace(page, want.trace.length, 600000);
+    const seconds = Math.round((Date.now() - started) / 1000);
+    await sleep(500);
+    const got = await page.evaluate(() => [window.mofuricanTrace, window.mofuricanSoundLog]);
+    sameLines(untimed(want.trace), untimed(got[0]), 'the trace');
+    sameLines(requests(want.sounds), requests(got[1]), 'the sound requests');
+    check(page.problems.length === 0, `errors on the page: ${page.problems.join('; ')}`);
+    return { seconds, lines: want.trace.length, requests: requests(want.sounds).length };
+  });
 }
 
 function sameLines(want, got, what) {
@@ -205,4 +259,4 @@ function samePixels(want, got, what, skip = null) {
   check(differ === 0, `${what}: ${differ} pixels differ from the runner's shot, the first at (${first % 768}, ${Math.floor(first / 768)})`);
 }
 
-module.exports = { withBrowser, parseKeys, play, clickArea, runner, untimed, requests, idlePixels, sameLines, samePixels, repo, serve, browser, startedPage, waitForTrace, check, run, sleep };
+module.exports = { withBrowser, waitForHeld, parseKeys, firstInputs, wonGameSteps, sameGame, play, clickArea, runner, untimed, requests, idlePixels, sameLines, samePixels, repo, serve, browser, startedPage, waitForTrace, check, run, sleep };

@@ -40,23 +40,28 @@ lib.run('web_quit', async () => {
     lib.check(last.Cursor === 1 && !last.ended, `the new game does not play: ${JSON.stringify(last)}`);
     await page.close();
 
-    // A click during the intro.
-    page = await lib.startedPage(b, address, 'test-random=0.5');
-    await lib.sleep(300);
+    // A click during the intro, held in its first wait meanwhile.
+    page = await lib.startedPage(b, address, 'test-random=0.5', true);
+    await lib.waitForHeld(page);
     await lib.clickArea(page, 400, 300);
+    await page.waitForFunction(() => MofPage.queue.length === 1);
+    await page.evaluate(() => window.mofuricanGate(false));
     await waitForEnd(page, 'a click in the intro');
     last = await lastLine(page);
     lib.check(last.event === 'C' && last.ended, `click: the last trace line is ${JSON.stringify(last)}`);
+    const lines = await page.evaluate(() => window.mofuricanTrace.length);
+    lib.check(lines === 1, `click: ${lines} trace lines, so not in the intro`);
     await page.close();
 
     // Game over: the cards from left to right with 0.8 go bankrupt on day
-    // 10, as in the runner; then any key ends the program.
+    // 10, as in the runner (the jobs on virtual time); then any key ends the
+    // program.
     const keys = '5L D R D R D R D R D R D 5R D L D '.repeat(12);
     const want = lib.untimed(lib.runner(build, ['--random', '0.8', '--gap', '1', '--keys', keys]).trace);
     const over = want.findIndex((l) => JSON.parse(l).Mode === 1);
     lib.check(over > 0, 'the runner does not go bankrupt with these keys any more');
     const steps = lib.parseKeys(keys).slice(0, over);
-    page = await lib.startedPage(b, address, 'test-random=0.8');
+    page = await lib.startedPage(b, address, 'test-random=0.8&test-virtual-time');
     await lib.waitForTrace(page, 1);
     await lib.play(page, steps);
     await lib.waitForTrace(page, over + 1, 180000);
