@@ -1,7 +1,7 @@
-// The page hidden behind another tab during a job and shown again goes on:
-// the job ends, the next key is handled, and the canvas shows the runner's
-// pixels for the same keys (but for the field, whose creatures and horoi
-// went on moving meanwhile).
+// The page hidden during a job (behind another tab, or its window
+// minimised) and shown again goes on: the job ends, the next key is
+// handled, and the canvas shows the runner's pixels for the same keys (but
+// for the field, whose creatures and horoi went on moving meanwhile).
 'use strict';
 const lib = require('./lib.js');
 
@@ -19,15 +19,13 @@ lib.run('web_hidden', async () => {
     await page.evaluate(() => window.mofuricanGate(true));
     await page.keyboard.press('ArrowDown');
     await lib.waitForHeld(page);
-    const other = await b.newPage();
-    await other.goto('about:blank');
-    await other.bringToFront();
+    const show = await lib.hide(b, page);
     await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10000 })
-      .catch(() => { throw new Error('the page is not hidden behind the other tab'); });
+      .catch(() => { throw new Error('the page is not hidden'); });
     await page.evaluate(() => window.mofuricanGate(false));
     await lib.sleep(3000);
-    await page.bringToFront();
-    await other.close();
+    await show();
+    await page.waitForFunction(() => document.visibilityState === 'visible', { timeout: 10000 });
     const shown = lib.idlePixels(page, 3);
     await page.keyboard.press('ArrowRight');
     await lib.waitForTrace(page, 3, 60000);

@@ -10,9 +10,7 @@ lib.run('web_language', async () => {
   const runner = (lang) => lib.runner(build, ['--random', '0.5', '--gap', '1', '--keys', '', '--lang', lang]);
   const english = runner('en'), japanese = runner('ja');
   await lib.withBrowser(async (address, b) => {
-    const page = await b.newPage();
-    const problems = [];
-    page.on('pageerror', (e) => problems.push(String(e)));
+    const page = await lib.newPage(b);
     await page.evaluateOnNewDocument(() => {
       Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de'] });
     });
@@ -30,7 +28,7 @@ lib.run('web_language', async () => {
     lib.sameLines(lib.untimed(japanese.trace), lib.untimed(await page.evaluate(() => window.mofuricanTrace)), 'Japanese');
     const pressed = await page.evaluate(() => document.querySelector('#language button[data-lang="ja"]').getAttribute('aria-pressed'));
     lib.check(pressed === 'true', 'the switch does not show Japanese as chosen');
-    lib.check(problems.length === 0, `errors on the page: ${problems.join('; ')}`);
+    await lib.noErrors(page);
   });
   console.log('web_language: a German browser plays in English as the runner does; the switch starts a Japanese game');
 });

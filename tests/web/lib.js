@@ -28,26 +28,77 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 async function serve(dir = null, port = null) {
   if (!dir && !fs.existsSync(path.join(repo, 'build-web/site/index.html'))) throw new Error('no site in build-web/site: run scripts/build-web first');
   port = port || await freePort();
-  const server = dir
-    ? spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, String(port)], { stdio: 'ignore' })
+  const served = engine === 'webkit' ? require('./webkit.js').preparedSite(dir || path.join(repo, 'build-web/site')) : dir;
+  const server = served
+    ? spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', served, String(port)], { stdio: 'ignore' })
     : spawn(path.join(repo, 'scripts/serve-web'), [String(port)], { stdio: ['ignore', 'pipe', 'ignore'] });
   const address = `http://127.0.0.1:${port}/`;
+  const stop = () => {
+    server.kill('SIGKILL');
+    if (served !== dir) fs.rmSync(served, { recursive: true, force: true });
+  };
   for (let i = 0; i < 100; ++i) {
     try {
       const r = await fetch(address);
-      if (r.ok) return { address, port, stop: () => server.kill('SIGKILL') };
+      if (r.ok) return { address, port, stop };
     } catch (e) { /* not yet */ }
     await sleep(100);
   }
-  server.kill('SIGKILL');
+  stop();
   throw new Error('scripts/serve-web did not answer');
 }
 
+// The engine the checks drive: MOF_WEB_ENGINE=chromium (the default),
+// firefox or webkit, each Debian's own.
+const engine = process.env.MOF_WEB_ENGINE || 'chromium';
+const viewport = { width: 1024, height: 768 };
+
 async function browser() {
+  if (engine === 'firefox') {
+    return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, protocolTimeout: 700000, defaultViewport: viewport });
+  }
+  if (engine === 'webkit') return require('./webkit.js').launch(viewport);
+  check(engine === 'chromium', `MOF_WEB_ENGINE=${engine}: not chromium, firefox or webkit`);
   // The autoplay rule of desktop browsers: sound only after a gesture.
   const args = ['--headless=new', '--mute-audio', '--autoplay-policy=user-gesture-required', '--window-size=1024,768'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, protocolTimeout: 700000, defaultViewport: { width: 1024, height: 768 } });
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, protocolTimeout: 700000, defaultViewport: viewport });
+}
+
+// The driver's offline mode, where it has one (Chromium's); the checks of
+// the network cut stop the server as well, which every engine meets.
+async function offline(page, on) {
+  if (engine === 'chromium') await page.setOfflineMode(on);
+}
+
+// Hides the page: another tab in front of it, or in WebKit (whose
+// MiniBrowser puts a new tab behind the current one) its window minimised.
+// Resolves with the function that shows it again.
+async function hide(b, page) {
+  if (engine === 'webkit') {
+    await page.run((d) => d.manage().window().minimize());
+    return () => page.run((d) => d.manage().window().setRect({ x: 0, y: 0, ...viewport }));
+  }
+  const other = await b.newPage();
+  await other.goto('about:blank');
+  await other.bringToFront();
+  return async () => {
+    await page.bringToFront();
+    await other.close();
+  };
+}
+
+// A new page that keeps its errors for noErrors().
+async function newPage(b) {
+  const page = await b.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(String(e)));
+  return page;
+}
+
+async function noErrors(page) {
+  const errors = engine === 'webkit' ? await page.problems() : page.errors;
+  check(errors.length === 0, `errors on the page: ${errors.join('; ')}`);
 }
 
 // A page of the site with the given query, started with a key press; in
@@ -55,10 +106,7 @@ async function browser() {
 // the program's waits held from the start (window.mofuricanGate).
 async function startedPage(b, address, query, gated = false) {
   if (!/(^|&)lang=/.test(query)) query += '&lang=ja';
-  const page = await b.newPage();
-  const problems = [];
-  page.on('pageerror', (e) => problems.push(String(e)));
-  page.problems = problems;
+  const page = await newPage(b);
   await page.goto(address + (query ? '?' + query : ''));
   await page.waitForFunction(() => window.MofPage && MofPage.state === 'ready', { timeout: 20000 });
   if (gated) await page.evaluate(() => window.mofuricanGate(true));
@@ -104,7 +152,7 @@ function run(name, main) {
 
 // The runner's key script as steps: { key: 'ArrowDown' }, { click: true }
 // or { pin: 0.99 }.
-const KEY_NAMES = { L: 'ArrowLeft', R: 'ArrowRight', U: 'ArrowUp', D: 'ArrowDown', E: 'Escape', X: 'Space' };
+const KEY_NAMES = { L: 'ArrowLeft', R: 'ArrowRight', U: 'ArrowUp', D: 'ArrowDown', E: 'Escape', X: ' ' };
 function parseKeys(script) {
   const steps = [];
   const re = /\s*(?:=([0-9.]+)|(\d*)([LRUDEXC]))/gy;
@@ -120,12 +168,31 @@ function parseKeys(script) {
   return steps;
 }
 
+// WebDriver's codes of the keys that have no character.
+const WEBDRIVER_KEYS = { ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Escape: '\uE00C' };
+
+// Keys pressed one after the other: in Firefox and WebKit one action
+// sequence (key by key they are slow, and WebKit refuses one now and then).
+async function pressKeys(page, keys) {
+  if (engine === 'webkit') return page.keys(keys);
+  if (engine === 'firefox') return page.keyboard.type(keys.map((k) => WEBDRIVER_KEYS[k] || k).join(''));
+  for (const key of keys) await page.keyboard.press(key);
+}
+
 // Presses, clicks and pins in order; nothing waits for the game.
 async function play(page, steps) {
-  for (const step of steps) {
+  for (let i = 0; i < steps.length;) {
+    const step = steps[i];
     if (step.pin !== undefined) await page.evaluate((r) => window.mofuricanPin(r), step.pin);
     else if (step.click) await clickArea(page, 400, 300);
-    else await page.keyboard.press(step.key);
+    if (step.key === undefined) {
+      ++i;
+      continue;
+    }
+    let end = i;
+    while (end < steps.length && steps[end].key !== undefined) ++end;
+    await pressKeys(page, steps.slice(i, end).map((s) => s.key));
+    i = end;
   }
 }
 
@@ -235,7 +302,7 @@ async function sameGame(build, query, steps) {
     const got = await page.evaluate(() => [window.mofuricanTrace, window.mofuricanSoundLog]);
     sameLines(untimed(want.trace), untimed(got[0]), 'the trace');
     sameLines(requests(want.sounds), requests(got[1]), 'the sound requests');
-    check(page.problems.length === 0, `errors on the page: ${page.problems.join('; ')}`);
+    await noErrors(page);
     return { seconds, lines: want.trace.length, requests: requests(want.sounds).length };
   });
 }
@@ -259,4 +326,4 @@ function samePixels(want, got, what, skip = null) {
   check(differ === 0, `${what}: ${differ} pixels differ from the runner's shot, the first at (${first % 768}, ${Math.floor(first / 768)})`);
 }
 
-module.exports = { withBrowser, waitForHeld, parseKeys, firstInputs, wonGameSteps, sameGame, play, clickArea, runner, untimed, requests, idlePixels, sameLines, samePixels, repo, serve, browser, startedPage, waitForTrace, check, run, sleep };
+module.exports = { engine, hide, offline, newPage, noErrors, pressKeys, withBrowser, waitForHeld, parseKeys, firstInputs, wonGameSteps, sameGame, play, clickArea, runner, untimed, requests, idlePixels, sameLines, samePixels, repo, serve, browser, startedPage, waitForTrace, check, run, sleep };

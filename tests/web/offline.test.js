@@ -28,7 +28,7 @@ async function kept(page, name) {
 
 // The page reloaded with the network cut: it starts and plays as the runner.
 async function playsOffline(page, want, what) {
-  await page.setOfflineMode(true);
+  await lib.offline(page, true);
   await page.reload();
   await page.waitForFunction(() => window.MofPage && MofPage.state === 'ready', { timeout: 20000 });
   await page.keyboard.press('Shift');
@@ -46,9 +46,7 @@ lib.run('web_offline', async () => {
   let site = await lib.serve(dir);
   const b = await lib.browser();
   try {
-    const page = await b.newPage();
-    page.problems = [];
-    page.on('pageerror', (e) => page.problems.push(String(e)));
+    const page = await lib.newPage(b);
     const address = site.address + '?test-random=0.5&lang=ja';
     await page.goto(address);
     await kept(page, cacheName(dir));
@@ -60,14 +58,14 @@ lib.run('web_offline', async () => {
     execFileSync('cmake', [`-DSITE=${dir}`, `-DTEMPLATE=${path.join(lib.repo, 'web/sw.js.in')}`, '-P', path.join(lib.repo, 'cmake/SiteCache.cmake')]);
     const second = cacheName(dir);
     site = await lib.serve(dir, site.port);
-    await page.setOfflineMode(false);
+    await lib.offline(page, false);
     await page.goto(address);
     lib.check(await page.evaluate(() => window.mofuricanBuild === 2), 'the next visit did not take the new build');
     await kept(page, second);
     site.stop();
     await playsOffline(page, want, 'offline after the new build');
     lib.check(await page.evaluate(() => window.mofuricanBuild === 2), 'offline, the page is not the new build');
-    lib.check(page.problems.length === 0, `errors on the page: ${page.problems.join('; ')}`);
+    await lib.noErrors(page);
   } finally {
     await b.close();
     site.stop();

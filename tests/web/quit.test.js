@@ -70,7 +70,7 @@ lib.run('web_quit', async () => {
     await waitForEnd(page, 'the key after game over');
     last = await lastLine(page);
     lib.check(last.event === 'X' && last.ended && last.Mode === 1, `game over: the last trace line is ${JSON.stringify(last)}`);
-    lib.check(page.problems.length === 0, `errors on the page: ${page.problems.join('; ')}`);
+    await lib.noErrors(page);
   });
   console.log('web_quit: Esc, a click and the key after game over end the program; "play again" starts a new game');
 });

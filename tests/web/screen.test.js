@@ -18,7 +18,7 @@ lib.run('web_screen', async () => {
       await lib.play(page, steps);
       lib.samePixels(want.pixels, await shown, what);
       lib.sameLines(lib.untimed(want.trace), lib.untimed(await page.evaluate(() => window.mofuricanTrace)), what);
-      lib.check(page.problems.length === 0, `errors on the page: ${page.problems.join('; ')}`);
+      await lib.noErrors(page);
       await page.close();
     }
   });

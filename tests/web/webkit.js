@@ -1,0 +1,208 @@
+// WebKitGTK for the browser checks: Debian's MiniBrowser under its
+// WebKitWebDriver (WebDriver classic, through selenium-webdriver) on an Xvfb
+// screen of its own, behind the part of puppeteer's browser and page that
+// the checks use. Each page is a window of its own; one command at a time.
+'use strict';
+const { spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { Builder, By, Key } = require('selenium-webdriver');
+const { DriverService } = require('selenium-webdriver/remote');
+
+const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const KEYS = {
+  ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN,
+  Escape: Key.ESCAPE, Shift: Key.SHIFT, ' ': ' ', KeyQ: 'q',
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The page's first script in every served copy of the site (see
+// preparedSite): it keeps the page's errors and runs what the checks gave
+// for a new document, kept in the tab's session storage.
+const PRELOAD = `'use strict';
+window.mofuricanErrors = [];
+window.addEventListener('error', (e) => window.mofuricanErrors.push(String(e.message)));
+window.addEventListener('unhandledrejection', (e) => window.mofuricanErrors.push(String(e.reason)));
+for (const source of JSON.parse(sessionStorage.getItem('mofuricanPreload') || '[]')) (0, eval)('(' + source + ')')();
+`;
+
+// A copy of the site folder with PRELOAD first in its page.
+function preparedSite(dir) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'mof-webkit-site-'));
+  fs.cpSync(dir, copy, { recursive: true });
+  const index = path.join(copy, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', '<head>\n<script src="mofurican-preload.js"></script>'));
+  fs.writeFileSync(path.join(copy, 'mofurican-preload.js'), PRELOAD);
+  return copy;
+}
+
+function startXvfb() {
+  return new Promise((resolve, reject) => {
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+      { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    let out = '';
+    xvfb.stdio[3].on('data', (d) => {
+      out += d;
+      if (out.includes('\n')) resolve({ display: ':' + out.trim(), stop: () => xvfb.kill('SIGKILL') });
+    });
+    xvfb.on('exit', () => reject(new Error('Xvfb did not start')));
+  });
+}
+
+class Page {
+  constructor(browser, handle) {
+    this.browser = browser;
+    this.handle = handle;
+    this.preloads = [];
+    this.keyboard = {
+      press: (key) => this.keys([key]),
+    };
+    this.mouse = {
+      click: (x, y) => this.run((d) => d.actions().move({ x: Math.round(x), y: Math.round(y) }).click().perform()),
+    };
+  }
+
+  run(f) { return this.browser.run(this.handle, f); }
+  on() { /* errors: see PRELOAD and problems() */ }
+  evaluateOnNewDocument(f) { this.preloads.push(f.toString()); }
+
+  async goto(url) {
+    const preloads = JSON.stringify(this.preloads);
+    await this.run(async (d) => {
+      if (this.preloads.length) {
+        await d.get(new URL('mofurican-preload.js', url).href);
+        await d.executeScript('sessionStorage.setItem("mofuricanPreload", arguments[0])', preloads);
+      }
+      await d.get(url);
+    });
+  }
+  reload() { return this.run((d) => d.navigate().refresh()); }
+  bringToFront() { return this.run((d) => d.switchTo().window(this.handle)); }
+  close() { return this.browser.closePage(this); }
+  click(selector) { return this.run(async (d) => (await d.findElement(By.css(selector))).click()); }
+
+  // Every key of the list in one action sequence.
+  keys(names) {
+    return this.run(async (d) => {
+      let actions = d.actions();
+      for (const name of names) {
+        const key = KEYS[name];
+        if (key === undefined) throw new Error(`no WebDriver key for ${name}`);
+        actions = actions.keyDown(key).keyUp(key);
+      }
+      await actions.perform();
+    });
+  }
+
+  // f(...args) in the page; a promise it returns is kept there and asked
+  // after, so other commands go on meanwhile.
+  async evaluate(f, ...args) {
+    const id = ++this.browser.results;
+    const first = await this.run((d) => d.executeScript(`
+      const [source, args, id] = arguments;
+      const r = (0, eval)('(' + source + ')')(...args);
+      if (!r || typeof r.then !== 'function') return { done: true, value: r === undefined ? null : r };
+      window.mofuricanResults = window.mofuricanResults || {};
+      r.then((v) => { window.mofuricanResults[id] = { value: v === undefined ? null : v }; },
+        (e) => { window.mofuricanResults[id] = { error: String(e) }; });
+      return { done: false };`, f.toString(), args, id));
+    if (first.done) return first.value;
+    for (;;) {
+      await sleep(50);
+      const r = await this.run((d) => d.executeScript(`
+        const results = window.mofuricanResults || {}, r = results[arguments[0]];
+        delete results[arguments[0]];
+        return r || null;`, id));
+      if (r && r.error !== undefined) throw new Error(r.error);
+      if (r) return r.value;
+    }
+  }
+
+  async waitForFunction(f, options = {}, ...args) {
+    const timeout = options.timeout === undefined ? 30000 : options.timeout;
+    const every = typeof options.polling === 'number' ? options.polling : 100;
+    const until = Date.now() + timeout;
+    for (;;) {
+      const value = await this.evaluate(f, ...args);
+      if (value) return value;
+      if (timeout && Date.now() > until) throw new Error(`waiting for ${f.toString().slice(0, 80)} failed: ${timeout} ms passed`);
+      await sleep(every);
+    }
+  }
+
+  problems() { return this.evaluate(() => window.mofuricanErrors || []); }
+}
+
+class Browser {
+  constructor(xvfb, service, driver, keeper) {
+    this.xvfb = xvfb;
+    this.service = service;
+    this.driver = driver;
+    this.keeper = keeper;  // the session's own window, kept blank: the session ends with its last window
+    this.current = keeper;
+    this.chain = Promise.resolve();
+    this.results = 0;
+  }
+
+  // f(driver) on the window `handle`, after every command before it.
+  run(handle, f) {
+    const next = this.chain.then(async () => {
+      if (this.current !== handle) {
+        await this.driver.switchTo().window(handle);
+        this.current = handle;
+      }
+      return f(this.driver);
+    });
+    this.chain = next.catch(() => {});
+    return next;
+  }
+
+  newPage() {
+    const next = this.chain.then(async () => {
+      const d = this.driver;
+      if (!this.current) await d.switchTo().window(this.keeper);
+      await d.switchTo().newWindow('window');
+      this.current = await d.getWindowHandle();
+      return new Page(this, this.current);
+    });
+    this.chain = next.catch(() => {});
+    return next;
+  }
+
+  async closePage(page) {
+    await this.run(page.handle, (d) => d.close());
+    this.current = null;
+  }
+
+  async close() {
+    try {
+      await this.driver.quit();
+    } finally {
+      await this.service.kill();
+      this.xvfb.stop();
+    }
+  }
+}
+
+async function launch() {
+  const xvfb = await startXvfb();
+  // Software compositing costs llvmpipe four times the CPU on Xvfb.
+  const env = { ...process.env, DISPLAY: xvfb.display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
+  const service = new DriverService.Builder('/usr/bin/WebKitWebDriver').setLoopback(true).setEnvironment(env).build();
+  try {
+    const address = await service.start(30000);
+    const driver = await new Builder().usingServer(address).withCapabilities({
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+    }).build();
+    await driver.manage().window().setRect({ x: 0, y: 0, width: 1024, height: 768 });
+    return new Browser(xvfb, service, driver, await driver.getWindowHandle());
+  } catch (e) {
+    await service.kill();
+    xvfb.stop();
+    throw e;
+  }
+}
+
+module.exports = { launch, preparedSite };
