@@ -53,16 +53,18 @@ async function serve(dir = null, port = null) {
 const engine = process.env.MOF_WEB_ENGINE || 'chromium';
 const viewport = { width: 1024, height: 768 };
 
-async function browser() {
+// env: the browser's environment, if not the checks' own (Chromium and
+// Firefox).
+async function browser(env = process.env) {
   if (engine === 'firefox') {
-    return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, protocolTimeout: 700000, defaultViewport: viewport });
+    return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, protocolTimeout: 700000, defaultViewport: viewport, env });
   }
   if (engine === 'webkit') return require('./webkit.js').launch(viewport);
   check(engine === 'chromium', `MOF_WEB_ENGINE=${engine}: not chromium, firefox or webkit`);
   // The autoplay rule of desktop browsers: sound only after a gesture.
   const args = ['--headless=new', '--mute-audio', '--autoplay-policy=user-gesture-required', '--window-size=1024,768'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, protocolTimeout: 700000, defaultViewport: viewport });
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, protocolTimeout: 700000, defaultViewport: viewport, env });
 }
 
 // The driver's offline mode, where it has one (Chromium's); the checks of

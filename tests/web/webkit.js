@@ -125,7 +125,7 @@ class Page {
     const until = Date.now() + timeout;
     for (;;) {
       const value = await this.evaluate(f, ...args);
-      if (value) return value;
+      if (value) return { jsonValue: async () => value };
       if (timeout && Date.now() > until) throw new Error(`waiting for ${f.toString().slice(0, 80)} failed: ${timeout} ms passed`);
       await sleep(every);
     }

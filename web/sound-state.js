@@ -1,0 +1,31 @@
+// The sound device's state, read rather than assumed: when the gesture that
+// starts a game has not got the browser's sound device running, one line
+// on the page says so ("no sound: …") and the game goes on without it; the
+// line goes if the device starts later.
+'use strict';
+(() => {
+  const note = document.createElement('p');
+  note.id = 'sound-note';
+  note.hidden = true;
+  note.style.cssText = 'position:absolute;left:0;right:0;bottom:4px;margin:0;text-align:center;font-size:13px;opacity:0.8';
+  document.body.appendChild(note);
+  const say = (why) => {
+    note.textContent = 'no sound: ' + why;
+    note.hidden = false;
+  };
+  let asked = false;
+
+  function check() {
+    if (asked || !window.MofPage || MofPage.state !== 'running') return;
+    asked = true;
+    const audio = MofPage.audio;
+    if (!audio) return say('this browser has no Web Audio');
+    if (audio.state === 'running') return;
+    audio.addEventListener('statechange', () => { if (audio.state === 'running') note.hidden = true; });
+    // A device that has not answered in two seconds is taken as not starting.
+    Promise.race([audio.resume(), new Promise((r) => setTimeout(r, 2000))]).then(() => {
+      if (audio.state !== 'running') say(`the browser's sound device stays ${audio.state}`);
+    }, (e) => say(e.message || String(e)));
+  }
+  for (const type of ['keydown', 'pointerdown']) window.addEventListener(type, check);
+})();
