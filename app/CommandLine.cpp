@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kEnglishUsage =
     "Usage: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--integer-scale]\n"
-    "                 [--lang ja|en]\n"
+    "                 [--lang ja|en] [--continue]\n"
     "  --scale N     show the window N times as large (N = 1 to 4; default: the\n"
     "                largest that fits the screen)\n"
     "  --fullscreen  start in fullscreen\n"
@@ -23,6 +23,9 @@ constexpr std::string_view kEnglishUsage =
     "  --lang L      play in Japanese (ja) or English (en); default: the desktop's\n"
     "                language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Japanese when\n"
     "                it is Japanese or not set\n"
+    "  --continue    continue the last unfinished game (every game is recorded in\n"
+    "                $XDG_DATA_HOME/mofurican/games, by default\n"
+    "                ~/.local/share/mofurican/games; the last 100 are kept)\n"
     "  -h, --help    show this help and end\n"
     "  --version     show the version and end\n"
     "A value may also follow its option after '=': --scale=2, --lang=en.\n"
@@ -128,6 +131,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       cl.fullscreen = true;
     } else if (name == "--integer-scale") {
       cl.integerScale = true;
+    } else if (name == "--continue") {
+      cl.continueLast = true;
     } else if (name == "--scale") {
       cl.scale = scaleOf(words.value());
     } else if (name == "--lang") {
@@ -152,6 +157,7 @@ TestHooks readTestHooks(EnvLookup lookup) {
     }
   }
   if (const char* t = setting(lookup, "MOFURICAN_TEST_TRACE")) hooks.trace = t;
+  if (const char* l = setting(lookup, "MOFURICAN_TEST_SOUND_LOG")) hooks.soundLog = l;
   return hooks;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the game: -h/--help, --version, --scale N, --fullscreen,
-// --integer-scale, --lang CODE; a value may also follow its option after '='
+// --integer-scale, --lang CODE, --continue; a value may also follow its option after '='
 // (--scale=2).
 #include <optional>
 #include <stdexcept>
@@ -19,6 +19,7 @@ struct BadCommandLine : std::runtime_error {
 struct CommandLine {
   bool help = false, version = false, fullscreen = false;
   bool integerScale = false;  // fullscreen at whole-number scales only
+  bool continueLast = false;  // --continue: the last unfinished game
   // 1-4: every pixel of the window becomes scale x scale; none: the largest
   // that fits the screen.
   std::optional<int> scale;
@@ -62,10 +63,11 @@ Language languageOf(const char* code);
 //   MOFURICAN_TEST_SEED=N     seed of the random source instead of the clock
 //   MOFURICAN_TEST_RANDOM=R   every random draw returns R (0 <= R < 1)
 //   MOFURICAN_TEST_TRACE=FILE the runner's JSON Lines trace, written to FILE
+//   MOFURICAN_TEST_SOUND_LOG=FILE the runner's sound log, written to FILE
 struct TestHooks {
   std::optional<unsigned long long> seed;
   std::optional<double> random;
-  std::optional<std::string> trace;
+  std::optional<std::string> trace, soundLog;
 };
 
 // getenv-like lookup, so that tests need not change the real environment.

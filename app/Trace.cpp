@@ -39,24 +39,6 @@ void jsonStrings(std::ostream& out, const std::array<std::string, 2>& a) {
 
 }  // namespace
 
-char inputLetter(const InputEvent& ev) {
-  if (ev.kind == InputEvent::Kind::Click) return 'C';
-  switch (ev.key) {
-    case KeyLeft:
-      return 'L';
-    case KeyRight:
-      return 'R';
-    case KeyUp:
-      return 'U';
-    case KeyDown:
-      return 'D';
-    case KeyEsc:
-      return 'E';
-    default:
-      return 'X';
-  }
-}
-
 void writeTraceLine(std::ostream& out, const Game& g, std::string_view event) {
   const GameState& st = g.st;
   out << "{\"event\":";

@@ -6,11 +6,9 @@
 #include <string_view>
 
 #include "app/App.h"
+#include "platform/InputLetters.h"
 
 namespace mof {
-
-// The letter of an input in traces and key scripts: L R U D E X C.
-char inputLetter(const InputEvent& ev);
 
 void writeTraceLine(std::ostream& out, const Game& g, std::string_view event);
 

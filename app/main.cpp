@@ -10,11 +10,13 @@
 #include "app/CommandLine.h"
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
+#include "desktop/Recorder.h"
 #include "mofurican/Version.h"
 #include "pictures/PngWrite.h"
 #include "platform/Printable.h"
 #include "platform/StopSignals.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "record/RecordingPlatform.h"
 
 namespace {
 
@@ -43,22 +45,37 @@ mof::DesktopSetup desktopSetup(const mof::CommandLine& cl, mof::Language languag
   return setup;
 }
 
+// A file a test hook names, opened for writing.
+void openHook(std::ofstream& file, const std::optional<std::string>& path, const char* what) {
+  if (!path) return;
+  file.open(*path);
+  if (!file)
+    throw std::runtime_error(std::string(kName) + ": cannot write " + what + " to '" + mof::printable(*path) +
+                             "'");
+}
+
 int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
   using namespace mof;
-  std::ofstream traceFile;
-  if (hooks.trace) {
-    traceFile.open(*hooks.trace);
-    if (!traceFile)
-      throw std::runtime_error(std::string(kName) + ": cannot write the trace to '" +
-                               mof::printable(*hooks.trace) + "'");
-  }
-  const Language language = cl.language.value_or(languageFromLocale(environment));
-  SdlPlatform pf(desktopSetup(cl, language));
+  std::ofstream traceFile, soundFile;
+  openHook(traceFile, hooks.trace, "the trace");
+  openHook(soundFile, hooks.soundLog, "the sound log");
+  std::optional<Recorder> recorder;
+  if (cl.continueLast) recorder = Recorder::continued(environment, std::cerr);
+  if (!recorder)
+    recorder =
+        Recorder::fresh(hooks, cl.language.value_or(languageFromLocale(environment)), environment, std::cerr);
+  const Language language = recorder->language();
+  SdlPlatform real(desktopSetup(cl, language));
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
-  ReadyGame game(pf, *text, {hooks.seed, hooks.random}, nullptr, language);
+  RecordingPlatform pf(real, [&recorder](const RecordEntry& e) { recorder->take(e); });
+  pf.playFirst(recorder->playFirst());
+  if (hooks.soundLog)
+    pf.onSoundLine = [&soundFile](const std::string& line) { soundFile << line << '\n' << std::flush; };
+  ReadyGame game(pf, *text, recorder->random(), nullptr, language);
   TracedApp traced(game.app, game.g, hooks.trace ? &traceFile : nullptr);
   stopSignalsAskToEnd();
   game.run(traced);
+  recorder->ended(game.g.st);
   return 0;
 }
 
@@ -89,6 +106,9 @@ int main(int argc, char** argv) {
     return play(cl, hooks);
   } catch (const mof::QuitRequested&) {
     return 0;  // asked to end before the game was under way
+  } catch (const mof::BadRecord& e) {
+    std::cerr << kName << ": " << e.what() << '\n';
+    return 2;
   } catch (const std::exception& e) {
     // No display, no window, no font, no trace file: one line each.
     std::cerr << e.what() << '\n';

@@ -55,6 +55,10 @@ class HeadlessPlatform : public Platform {
   uint64_t presentedPixels() const { return presentedPixels_; }
   uint64_t presents() const { return presents_; }
 
+ protected:
+  // For platforms that hand out input their own way.
+  uint32_t& clock() { return clock_; }
+
  private:
   void logSound(const std::string& line);
   void applyPins();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/CommandLine.h"
+#include "platform/InputLetters.h"
 #include "platform/Printable.h"
 
 namespace mof {
@@ -54,27 +55,6 @@ std::string_view firstWord(std::string_view text) {
   return text.substr(0, end);
 }
 
-std::optional<InputEvent> inputOf(char letter) {
-  switch (letter) {
-    case 'L':
-      return InputEvent{InputEvent::Kind::Key, KeyLeft};
-    case 'R':
-      return InputEvent{InputEvent::Kind::Key, KeyRight};
-    case 'U':
-      return InputEvent{InputEvent::Kind::Key, KeyUp};
-    case 'D':
-      return InputEvent{InputEvent::Kind::Key, KeyDown};
-    case 'E':
-      return InputEvent{InputEvent::Kind::Key, KeyEsc};
-    case 'X':
-      return InputEvent{InputEvent::Kind::Key, KeySpace};
-    case 'C':
-      return InputEvent{InputEvent::Kind::Click, 0};
-    default:
-      return std::nullopt;
-  }
-}
-
 // The language a --lang value names, refused as the game refuses it.
 Language runnerLanguage(const char* code) {
   try {
@@ -90,7 +70,9 @@ const char* const kRunnerUsage =
     "Usage: mofurican-headless [--seed N | --random R] [--keys SCRIPT] [--gap MS]\n"
     "                          [--trace FILE] [--shot FILE.png] [--sound-log FILE]\n"
     "                          [--lang ja|en] [-h|--help] [--version]\n"
-    "The game on virtual time, driven by a key script.\n"
+    "       mofurican-headless --replay RECORD [--trace FILE] [--shot FILE.png]\n"
+    "                          [--sound-log FILE]\n"
+    "The game on virtual time, driven by a key script or by a game's record.\n"
     "  --seed N          seed of the random source (default: the clock)\n"
     "  --random R        every random draw returns R (0 <= R < 1)\n"
     "  --keys SCRIPT     the player's inputs once the office screen is complete:\n"
@@ -104,6 +86,8 @@ const char* const kRunnerUsage =
     "  --shot FILE.png   the last picture, as a PNG (- for standard output)\n"
     "  --sound-log FILE  one line per effect and media command\n"
     "  --lang L          the texts' language, ja (default) or en\n"
+    "  --replay RECORD   play a game's record (its seed, language and inputs):\n"
+    "                    the trace, shot and sound log its game gave\n"
     "  -h, --help        show this help and end\n"
     "  --version         show the version and end\n"
     "Each output its own file; one replaced keeps its mode and links. A value may\n"
@@ -133,7 +117,7 @@ std::vector<ScriptStep> parseKeyScript(const std::string& script) {
       if (count > kMaxInputs - inputs) throw BadArgument("a key script may hold at most 1000000 inputs");
       inputs += count;
       if (end >= script.size()) throw BadArgument("the key script ends with a count and no key");
-      std::optional<InputEvent> ev = inputOf(script[end]);
+      std::optional<InputEvent> ev = inputOfLetter(script[end]);
       if (!ev)
         throw BadArgument("unknown key '" + printable(std::string_view(script).substr(end, 1)) +
                           "' in the key script (use L R U D E X C)");
@@ -146,6 +130,7 @@ std::vector<ScriptStep> parseKeyScript(const std::string& script) {
 
 RunnerOptions parseRunnerOptions(int argc, char** argv) {
   RunnerOptions o;
+  bool keys = false, lang = false;
   OptionWords words(argc, argv);
   while (words.next()) {
     const std::string_view flag = words.name();
@@ -162,6 +147,7 @@ RunnerOptions parseRunnerOptions(int argc, char** argv) {
       o.random = parseRandom(value());
     } else if (flag == "--keys") {
       o.steps = parseKeyScript(std::string(value()));
+      keys = true;
     } else if (flag == "--gap") {
       o.gap = parseWhole<uint32_t>(value(), "--gap");
       if (o.gap > kMaxGap) throw BadArgument("--gap may be at most 86400000 (a day)");
@@ -173,6 +159,9 @@ RunnerOptions parseRunnerOptions(int argc, char** argv) {
       o.soundLog = std::string(value());
     } else if (flag == "--lang") {
       o.language = runnerLanguage(words.value());
+      lang = true;
+    } else if (flag == "--replay") {
+      o.replay = std::string(value());
     } else if (flag == "--version") {
       o.version = true;
     } else if (flag == "--help" || flag == "-h") {
@@ -186,6 +175,9 @@ RunnerOptions parseRunnerOptions(int argc, char** argv) {
       uint64_t(std::count_if(o.steps.begin(), o.steps.end(), [](const ScriptStep& s) { return s.input; }));
   if (inputs * o.gap > kMostScriptTime)
     throw BadArgument("the inputs times --gap may be at most 259200000 ms (three days of virtual time)");
+  if (o.replay && (o.seed || o.random || keys || lang))
+    throw BadArgument(
+        "--replay plays the record's own seed, inputs and language: no --seed, --random, --keys or --lang");
   return o;
 }
 

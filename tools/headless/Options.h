@@ -21,7 +21,8 @@ struct RunnerOptions {
   std::vector<ScriptStep> steps;
   uint32_t gap = 100;
   std::optional<std::string> trace, shot, soundLog;
-  Language language = kJapanese;  // whatever the locale, so traces stay the same
+  std::optional<std::string> replay;  // a game's record, in place of the seed, keys and language
+  Language language = kJapanese;      // whatever the locale, so traces stay the same
   bool version = false, help = false;
 };
 

@@ -7,8 +7,11 @@
 #include "app/Trace.h"
 #include "mofurican/Version.h"
 #include "pictures/PngWrite.h"
+#include "platform/Printable.h"
 #include "platform/ProgramFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "record/PlaybackPlatform.h"
+#include "record/RecordFiles.h"
 #include "tools/headless/Options.h"
 #include "tools/headless/Output.h"
 #include "tools/headless/SharedOutputs.h"
@@ -46,12 +49,17 @@ void openOutputs(const mof::RunnerOptions& o, Outputs& out) {
   }
 }
 
-int run(const mof::RunnerOptions& o, Outputs& out) {
+int run(const mof::RunnerOptions& o, const std::optional<mof::Record>& record, Outputs& out) {
   using namespace mof;
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
-  HeadlessPlatform pf(0, out.shot ? Pixels::Kept : Pixels::None);
+  const Pixels pixels = out.shot ? Pixels::Kept : Pixels::None;
+  std::unique_ptr<HeadlessPlatform> played = record ? std::make_unique<PlaybackPlatform>(*record, pixels)
+                                                    : std::make_unique<HeadlessPlatform>(0, pixels);
+  HeadlessPlatform& pf = *played;
   pf.setProgramFolder(programFolderOfExecutable());
-  ReadyGame game(pf, *text, {o.seed, o.random}, nullptr, o.language);
+  RandomSetting random{o.seed, o.random};
+  if (record) random.seed = record->header.seed;
+  ReadyGame game(pf, *text, random, nullptr, record ? record->header.language : o.language);
   Random& rng = game.g.rng;
   pf.onPinRandom = [&rng](double r) { rng.pin(r); };
   if (out.soundLog)
@@ -59,8 +67,12 @@ int run(const mof::RunnerOptions& o, Outputs& out) {
   for (const ScriptStep& step : o.steps) pf.addStep(step);
 
   TracedApp traced(game.app, game.g, out.trace ? &out.trace->stream() : nullptr);
-  traced.onOfficeReady = [&pf, &o] { pf.startScript(o.gap); };
-  game.run(traced);
+  if (!record) traced.onOfficeReady = [&pf, &o] { pf.startScript(o.gap); };
+  try {
+    game.run(traced);
+  } catch (const BadRecord& e) {
+    throw BadRecord(printable(*o.replay) + ": " + e.what());
+  }
 
   if (out.shot && !writePng(out.shot->stream(), game.g.Display[0].px))
     out.shot->stream().setstate(std::ios::badbit);
@@ -83,10 +95,15 @@ int main(int argc, char** argv) {
     }
     mof::refuseSharedOutputs(options);
     mof::removeTemporariesOnStop();
+    std::optional<mof::Record> record;
+    if (options.replay) record = mof::loadRecord(*options.replay, mof::kVersion);
     Outputs out;
     openOutputs(options, out);
-    return run(options, out);
+    return run(options, record, out);
   } catch (const mof::BadArgument& e) {
+    std::cerr << kName << ": " << e.what() << '\n';
+    return 2;
+  } catch (const mof::BadRecord& e) {
     std::cerr << kName << ": " << e.what() << '\n';
     return 2;
   } catch (const mof::WriteFailed& e) {

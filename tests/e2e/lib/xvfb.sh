@@ -6,6 +6,8 @@ MOF_TMP=$(mktemp -d)
 # The game keeps the player's settings here: none of the user's own reach a
 # check, and no check leaves any behind.
 export XDG_CONFIG_HOME="$MOF_TMP/config"
+# And the records of its games here.
+export XDG_DATA_HOME="$MOF_TMP/data"
 
 mof_cleanup() {
   local pid

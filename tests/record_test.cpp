@@ -1,0 +1,225 @@
+// The game's record: its text read back as written, bad records refused with
+// the line that is wrong, and games played again exactly as they went, late
+// waits, music answers and requests to end included.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "app/ReadyGame.h"
+#include "app/Trace.h"
+#include "record/PlaybackPlatform.h"
+#include "record/RecordingPlatform.h"
+#include "tools/headless/Options.h"
+
+namespace mof {
+namespace {
+
+using Kind = RecordEntry::Kind;
+constexpr const char* kVer = "1.2.3";
+
+RecordHeader header() { return {kRecordFormat, kVer, kEnglish, 987654321, "2026-01-31T12:00:00Z"}; }
+
+std::string sampleRecord() {
+  RecordWriter w;
+  std::string text = w.header(header());
+  text += w.entry({Kind::Late, 1, {}, 340, {}});
+  text += w.entry({Kind::Music, 3400, {}, 0, "playing"});
+  text += w.entry({Kind::Input, 5000, {InputEvent::Kind::Key, KeyDown}, 0, {}});
+  text += w.entry({Kind::Input, 5000, {InputEvent::Kind::Click, 0}, 0, {}});
+  text += w.entry({Kind::Music, 6400, {}, 0, ""});
+  text += w.entry({Kind::Quit, 7000, {}, 0, {}});
+  return text + w.end({RecordEnd::How::Closed, 3, -120});
+}
+
+TEST(RecordFormat, ReadsBackWhatWasWritten) {
+  Record r = readRecord(sampleRecord(), kVer);
+  EXPECT_EQ(r.header.seed, 987654321u);
+  EXPECT_EQ(r.header.language, kEnglish);
+  EXPECT_EQ(r.header.date, "2026-01-31T12:00:00Z");
+  ASSERT_EQ(r.entries.size(), 6u);
+  EXPECT_EQ(r.entries[0].kind, Kind::Late);
+  EXPECT_EQ(r.entries[0].late, 340u);
+  EXPECT_EQ(r.entries[1].answer, "playing");
+  EXPECT_EQ(r.entries[2].input.key, KeyDown);
+  EXPECT_EQ(r.entries[3].input.kind, InputEvent::Kind::Click);
+  EXPECT_EQ(r.entries[3].t, 5000u);
+  EXPECT_EQ(r.entries[4].answer, "");
+  EXPECT_EQ(r.entries[5].kind, Kind::Quit);
+  EXPECT_EQ(r.entries[5].t, 7000u);
+  EXPECT_EQ(r.entries[5].line, 7);
+  ASSERT_TRUE(r.end);
+  EXPECT_EQ(r.end->how, RecordEnd::How::Closed);
+  EXPECT_EQ(r.end->score, -120);
+}
+
+TEST(RecordFormat, AppendsWhereItLeftOff) {
+  std::string text = sampleRecord();
+  text = text.substr(0, text.rfind("end "));
+  Record r = readRecord(text, kVer);
+  RecordWriter w(r.tail);
+  text += w.entry({Kind::Input, 9000, {InputEvent::Kind::Key, KeyLeft}, 0, {}});
+  Record again = readRecord(text, kVer);
+  ASSERT_EQ(again.entries.size(), 7u);
+  EXPECT_EQ(again.entries.back().t, 9000u);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.replace(at, from.size(), to);
+}
+
+TEST(RecordFormat, RefusesBadRecordsNamingTheLine) {
+  const std::string good = sampleRecord();
+  struct Case {
+    std::string text, message;
+  } cases[] = {
+      {"", "line 1: the record is empty"},
+      {"hello\n", "line 1: this is not a game's record"},
+      {replaced(good, "record 1 ", "record 2 "),
+       "line 1: the record's format 2 is newer than this game reads (1)"},
+      {replaced(good, "1.2.3", "1.2.4"),
+       "line 1: the record was made by version 1.2.4 of the game; this is version 1.2.3"},
+      {replaced(good, " en ", " xx "), "line 1: unknown language 'xx'"},
+      {replaced(good, "987654321", "98x"), "line 1: the seed is not a whole number"},
+      {replaced(good, "12:00:00Z", "12:00"), "line 1: the date is not like"},
+      {good.substr(0, good.size() - 3), "line 8: the line is cut off"},
+      {replaced(good, "D1600", "L1600"), "line 4: the line's check is wrong"},
+      {replaced(good, "W1+340", "W1+34"), "line 2: the line's check is wrong"},
+      {good + good.substr(good.find('\n') + 1), "line 9: nothing may follow the end line"},
+  };
+  for (const Case& c : cases) {
+    try {
+      readRecord(c.text, kVer);
+      ADD_FAILURE() << "read: " << c.text;
+    } catch (const BadRecord& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+    }
+  }
+}
+
+// Lines whose check is right but whose words are not an entry: each is
+// sealed by trying every check until the check is no longer what is wrong.
+TEST(RecordFormat, RefusesEntriesThatAreNotEntries) {
+  RecordWriter w;
+  const std::string head = w.header(header());
+  for (const char* line :
+       {"Z5", "D", "D-5", "D05", "W5", "W5+0", "D99999999999", "M5 Playing", "end over 3", "D5 x"}) {
+    std::string message;
+    for (int check = 0; check < 0x10000 && (message.empty() || message.find("check") != std::string::npos);
+         ++check) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, " %04x\n", check);
+      try {
+        readRecord(head + line + hex, kVer);
+        message = "read";
+      } catch (const BadRecord& e) {
+        message = e.what();
+      }
+    }
+    EXPECT_EQ(message.rfind("line 2: ", 0), 0u) << line << ": " << message;
+    EXPECT_EQ(message.find("check"), std::string::npos) << line << ": " << message;
+  }
+}
+
+TextRenderer& text() {
+  static std::unique_ptr<TextRenderer> t = TextRenderer::open();
+  return *t;
+}
+
+// The headless platform with the waits of a busy machine: most end a
+// millisecond or two late, some much later, and the music is short.
+class BusyPlatform : public HeadlessPlatform {
+ public:
+  explicit BusyPlatform(unsigned seed) : jitter_(seed) { setMusicLength(2500); }
+  void waitPast(uint32_t start, uint32_t ms) override {
+    HeadlessPlatform::waitPast(start, ms);
+    late();
+  }
+  std::optional<InputEvent> nextInput(std::optional<uint32_t> deadline) override {
+    if (quitAfter && --*quitAfter == 0) throw QuitRequested{};
+    std::optional<InputEvent> ev = HeadlessPlatform::nextInput(deadline);
+    if (!ev) late();
+    return ev;
+  }
+  std::optional<int> quitAfter;  // waits for input before the window is closed
+
+ private:
+  void late() {
+    int roll = int(jitter_() % 100);
+    clock() += roll < 60 ? 0 : roll < 95 ? 2 : 30 + roll * 5;
+  }
+  std::mt19937 jitter_;
+};
+
+struct Played {
+  std::string trace, sounds, record;
+};
+
+// A game on the busy platform, recorded.
+Played recordGame(unsigned seed, const std::string& keys, std::optional<int> quitAfter = {}) {
+  BusyPlatform busy(seed);
+  busy.quitAfter = quitAfter;
+  Played out;
+  RecordWriter writer;
+  out.record = writer.header({kRecordFormat, kVer, kJapanese, seed, "2026-01-31T12:00:00Z"});
+  RecordingPlatform pf(busy, [&](const RecordEntry& e) { out.record += writer.entry(e); });
+  pf.onSoundLine = [&](const std::string& line) { out.sounds += line + '\n'; };
+  ReadyGame game(pf, text(), {seed, {}}, &sharedPictures());
+  for (const ScriptStep& s : parseKeyScript(keys)) busy.addStep(s);
+  std::ostringstream trace;
+  TracedApp traced(game.app, game.g, &trace);
+  traced.onOfficeReady = [&] { busy.startScript(437); };
+  game.run(traced);
+  out.trace = trace.str();
+  return out;
+}
+
+Played playAgain(const std::string& recordText) {
+  Record r = readRecord(recordText, kVer);
+  PlaybackPlatform pf(r, Pixels::Kept);
+  Played out;
+  pf.onSoundLine = [&](const std::string& line) { out.sounds += line + '\n'; };
+  ReadyGame game(pf, text(), {r.header.seed, {}}, &sharedPictures(), r.header.language);
+  std::ostringstream trace;
+  TracedApp traced(game.app, game.g, &trace);
+  game.run(traced);
+  out.trace = trace.str();
+  return out;
+}
+
+TEST(RecordPlayback, GoesAsTheRecordedGameWent) {
+  struct Case {
+    const char* keys;
+    std::optional<int> quitAfter;
+  } cases[] = {{"D R D R D 2L D R D R D R D E", {}}, {"12D R 3D", {}}, {"30D", 40}};
+  for (const Case& c : cases) {
+    Played first = recordGame(41, c.keys, c.quitAfter);
+    EXPECT_NE(first.record.find("\nW"), std::string::npos) << "no late wait was recorded";
+    EXPECT_NE(first.record.find(" stopped "), std::string::npos) << "the music never ended";
+    Played again = playAgain(first.record);
+    EXPECT_EQ(again.trace, first.trace) << c.keys;
+    EXPECT_EQ(again.sounds, first.sounds) << c.keys;
+    if (c.quitAfter) {
+      EXPECT_NE(first.record.find("\nQ"), std::string::npos);
+    }
+  }
+}
+
+TEST(RecordPlayback, RefusesARecordThatDoesNotFitTheGame) {
+  RecordWriter w;
+  std::string text = w.header({kRecordFormat, kVer, kJapanese, 5, "2026-01-31T12:00:00Z"});
+  text += w.entry({Kind::Late, 3, {}, 10, {}});  // no wait ends at 3
+  try {
+    playAgain(text);
+    ADD_FAILURE() << "played";
+  } catch (const BadRecord& e) {
+    EXPECT_STREQ(e.what(), "line 2: the game does not go as recorded here");
+  }
+}
+
+}  // namespace
+}  // namespace mof
