@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# --continue: a game killed with SIGKILL in the middle of a job, and one
+# ended with Esc, go on where they were. The screen after continuing is the
+# runner's screen of the record (but for the herd and the horoi, whose frames
+# depend on the moment), the game goes on being recorded in the same file,
+# and its whole trace is the one the runner gives for that record: the game
+# as if it had never been interrupted.
+set -eu
+build="$1"
+source "$(dirname "$0")/lib/window.sh"
+start_xvfb
+keep_going=1
+games_folder="$XDG_DATA_HOME/mofurican/games"
+
+lines() { grep -c . "$1" || true; }
+wait_lines() { # TRACE COUNT
+  local i
+  for i in $(seq 1200); do
+    [ "$(lines "$1")" -ge "$2" ] && return 0
+    kill -0 "$GAME" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+keys() { for k in "$@"; do xdotool key "$k"; sleep 0.15; done; }
+inputs() { grep -c '^[LRUDEXC][0-9]' "$1" || true; }
+
+play() { # TRACE ARGS...
+  local trace=$1
+  shift
+  : >"$trace"
+  MOFURICAN_TEST_TRACE="$trace" start_game "$build" "$@"
+  wait_for_office "$trace" "$GAME" || fail "no office screen"
+}
+
+for how in kill esc; do
+  check_case=$how
+  rm -rf "$games_folder"
+  play "$MOF_TMP/first"
+  keys Down Right Down Right
+  wait_lines "$MOF_TMP/first" 5 || fail "the first keys were not handled"
+  if [ $how = kill ]; then
+    xdotool key Down
+    wait_lines "$MOF_TMP/first" 6 || true
+    xdotool key Right Down
+    sleep 0.4 # in the middle of the job
+    kill -KILL "$GAME"
+    wait "$GAME" 2>/dev/null || true
+  else
+    keys Escape
+    ends_cleanly "$GAME" 5 "Esc"
+  fi
+  record=$(ls "$games_folder"/*.rec)
+
+  play "$MOF_TMP/continued" --continue
+  [ "$(ls "$games_folder"/*.rec)" = "$record" ] || fail "the continued game is not recorded in the same file"
+  wait_lines "$MOF_TMP/continued" $(($(inputs "$record") + 1)) || fail "the record was not played through"
+  sleep 0.5
+  screenshot "$MOF_TMP/window.png"
+  "$build/mofurican-headless" --replay "$record" --shot "$MOF_TMP/runner.png"
+  python3 "$e2e_lib/same_screen.py" "$MOF_TMP/window.png" "$MOF_TMP/runner.png" $((112 + 16)) $((84 + 12)) ||
+    fail "the screen after continuing is not the record's"
+
+  keys Right Down Left Down
+  wait_lines "$MOF_TMP/continued" $(($(lines "$MOF_TMP/continued") + 4)) || fail "the keys after continuing"
+  keys Escape
+  ends_cleanly "$GAME" 5 "Esc after continuing"
+  "$build/mofurican-headless" --replay "$record" --trace "$MOF_TMP/runner.trace"
+  cmp -s "$MOF_TMP/continued" "$MOF_TMP/runner.trace" ||
+    fail "the continued game's trace is not the record's: $(diff "$MOF_TMP/continued" "$MOF_TMP/runner.trace" | head -n3 | cut -c1-160)"
+  [ "$(lines "$MOF_TMP/continued")" -ge 9 ] || fail "too few trace lines: $(lines "$MOF_TMP/continued")"
+  tail -n1 "$record" | grep -q '^end esc ' || fail "the record's end: $(tail -n1 "$record")"
+  echo "window_continue: the game ended by $how went on"
+done
+
+check_case=
+# Nothing to continue: a new game, and a line that says so.
+rm -rf "$games_folder"
+play "$MOF_TMP/fresh" --continue
+grep -q "no unfinished game to continue; a new game starts" "$MOF_TMP/err" || fail "no word that a new game starts"
+keys Escape
+ends_cleanly "$GAME" 5 "Esc"
+checks_done
