@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/Printable.h"
+#include "platform/UserFolders.h"
 #include "record/RecordFiles.h"
 
 namespace mof {
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kSuffix = ".rec";
-
-bool absolute(const char* p) { return p && p[0] == '/'; }
 
 // 2026-01-31-120000123.rec: the moment, to the millisecond.
 std::string fileName(uint64_t ms) {
@@ -48,11 +47,10 @@ void removeOldest(const std::string& folder) {
 
 }  // namespace
 
-std::optional<std::string> gamesFolder(EnvLookup env) {
-  if (const char* data = env("XDG_DATA_HOME"); absolute(data)) return std::string(data) + "/mofurican/games";
-  if (const char* home = env("HOME"); absolute(home))
-    return std::string(home) + "/.local/share/mofurican/games";
-  return std::nullopt;
+std::optional<std::string> gamesFolder(FolderLookup env) {
+  std::string data = userDataFolder(env);
+  if (data.empty()) return std::nullopt;
+  return data + "/mofurican/games";
 }
 
 std::vector<std::string> recordFiles(const std::string& folder) {

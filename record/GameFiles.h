@@ -9,17 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/UserFolders.h"
 #include "record/RecordFormat.h"
 
 namespace mof {
 
 constexpr size_t kGamesKept = 100;
 
-using EnvLookup = const char* (*)(const char*);
-
-// $XDG_DATA_HOME/mofurican/games (an absolute XDG_DATA_HOME only), else
-// $HOME/.local/share/mofurican/games; nothing without either.
-std::optional<std::string> gamesFolder(EnvLookup env);
+// mofurican/games in the player's data folder; nothing without one.
+std::optional<std::string> gamesFolder(FolderLookup env);
 
 // The records in folder, newest first.
 std::vector<std::string> recordFiles(const std::string& folder);

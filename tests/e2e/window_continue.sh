@@ -61,8 +61,9 @@ for how in kill esc; do
   python3 "$e2e_lib/same_screen.py" "$MOF_TMP/window.png" "$MOF_TMP/runner.png" $((112 + 16)) $((84 + 12)) ||
     fail "the screen after continuing is not the record's"
 
+  handled=$(lines "$MOF_TMP/continued")
   keys Right Down Left Down
-  wait_lines "$MOF_TMP/continued" $(($(lines "$MOF_TMP/continued") + 4)) || fail "the keys after continuing"
+  wait_lines "$MOF_TMP/continued" $((handled + 4)) || fail "the keys after continuing"
   keys Escape
   ends_cleanly "$GAME" 5 "Esc after continuing"
   "$build/mofurican-headless" --replay "$record" --trace "$MOF_TMP/runner.trace"
