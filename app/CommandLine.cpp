@@ -36,7 +36,7 @@ constexpr std::string_view kEnglishUsage =
 
 constexpr std::string_view kJapaneseUsage =
     "使い方: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--integer-scale]\n"
-    "                 [--lang ja|en]\n"
+    "                 [--lang ja|en] [--continue]\n"
     "  --scale N     ウィンドウを N 倍の大きさで表示する（N は 1～4。指定がなければ\n"
     "                画面に収まるいちばん大きな倍率）\n"
     "  --fullscreen  フルスクリーンで始める\n"
@@ -45,6 +45,9 @@ constexpr std::string_view kJapaneseUsage =
     "  --lang L      日本語 (ja) か英語 (en) で遊ぶ。指定がなければデスクトップの言語\n"
     "                （LANGUAGE、LC_ALL、LC_MESSAGES、LANG）に従い、日本語のときと\n"
     "                設定がないときは日本語\n"
+    "  --continue    終わっていない最後のゲームのつづきから遊ぶ（ゲームはすべて\n"
+    "                $XDG_DATA_HOME/mofurican/games、なければ\n"
+    "                ~/.local/share/mofurican/games に記録され、最新の 100 が残る）\n"
     "  -h, --help    この説明を表示して終わる\n"
     "  --version     バージョンを表示して終わる\n"
     "値は '=' のあとにも書けます: --scale=2、--lang=en。\n"
