@@ -194,13 +194,15 @@ if (testing) {
   };
 }
 
-// The largest whole-number scale that fits, in device pixels: sharp pixels,
-// black around them. A screen smaller than the game gets it shrunk to fit.
+// As large as fits with the shape kept: a whole number of device pixels a
+// pixel where that fills 90 % of the room, otherwise the size that fits
+// (pixels of two sizes, one device pixel apart). Black around it.
 function fit() {
   const stage = document.getElementById('stage').getBoundingClientRect();
   const ratio = window.devicePixelRatio || 1;
   const fits = Math.min(stage.width * ratio / WIDTH, stage.height * ratio / HEIGHT);
-  const k = fits >= 1 ? Math.floor(fits) : fits;
+  const whole = Math.floor(fits);
+  const k = whole >= 1 && whole >= 0.9 * fits ? whole : fits;
   canvas.style.width = (WIDTH * k / ratio) + 'px';
   canvas.style.height = (HEIGHT * k / ratio) + 'px';
 }
@@ -322,6 +324,8 @@ if (window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints >
 }
 markLanguage();
 window.addEventListener('resize', fit);
+// A long press opens no menu.
+window.addEventListener('contextmenu', (e) => e.preventDefault());
 document.addEventListener('fullscreenchange', fit);
 fit();
 clear();
