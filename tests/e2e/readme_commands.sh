@@ -3,7 +3,8 @@
 # it stands, uncommitted changes included, without its build folders.
 # (./run-tests is what CI runs; scripts/make-deb, cmake --install and
 # make-pictures are run by deb_package.sh, install_tree.sh and
-# pictures_uptodate.sh.)
+# pictures_uptodate.sh; here cmake --install only checks that what ./play
+# built installs.)
 set -eu
 build=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib/window.sh"
@@ -18,7 +19,13 @@ cd "$copy"
 says() { grep -qF -- "$1" README.md || fail "the README no longer says: $1"; }
 
 says "./play        # install what is missing, build, and play"
-./play --version | grep -qx "mofurican $(cached "$build" CMAKE_PROJECT_VERSION)" || fail "./play --version"
+./play --version 2>"$MOF_TMP/building" | grep -qx "mofurican $(cached "$build" CMAKE_PROJECT_VERSION)" ||
+  fail "./play --version"
+grep -q '^\[ *[0-9]*%\] Built target mofurican$' "$MOF_TMP/building" || fail "./play did not show the build's progress"
+# What ./play built installs.
+DESTDIR="$MOF_TMP/root" cmake --install build >"$MOF_TMP/install.log" || fail "cmake --install after ./play"
+[ -s "$MOF_TMP/root/usr/local/share/man/man6/mofurican.6.gz" ] && [ -x "$MOF_TMP/root/usr/local/bin/mofurican" ] ||
+  fail "cmake --install after ./play left out the manual or the command"
 ./play --help | grep -q -- "--scale N" || fail "./play --help"
 start_xvfb 1700x1300x24  # room for a window of scale 2
 ./play --scale 2 >"$MOF_TMP/out" 2>"$MOF_TMP/err" &
