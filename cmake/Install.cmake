@@ -59,7 +59,8 @@ Mofurican and sell them, for 45 working days, with six employees. Each
 day every employee gets one of the day's job cards: buy feed or eggs,
 incubate, feed, train, sell, rest, write the plan, buy pack animals, or
 pay the salaries. Every tenth day is a payday; run out of money then and
-the company is bankrupt. The game is in Japanese.")
+the company is bankrupt. The game is in Japanese, the language of the
+original, and in English; it follows the desktop's language.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
