@@ -22,6 +22,7 @@ void MesHyouji(Game& g, int PA) {
   Locate(g, kBuffer, kTextX, kLine1Y, lines[1]);
   presentArea(g, kMessageWindow);
   g.shownMessage = lines;
+  g.pf.said(lines);
 }
 
 }  // namespace mof

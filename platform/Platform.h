@@ -2,6 +2,7 @@
 // What the game needs from the machine: time, timers, input, the screen and
 // the sound devices. The game loop (EventLoop) drives a Platform; the real one
 // lives in platform/sdl, the scripted one in platform/headless.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,6 +76,9 @@ class Platform {
 
   // True when no input will ever come again (a scripted run that is over).
   virtual bool outOfInput() const { return false; }
+
+  // The message window's two lines, just drawn: a page keeps them as text.
+  virtual void said(const std::array<std::string, 2>&) {}
 
   // Program end requested by the game; the loop stops after the handler.
   void requestEnd() { endRequested_ = true; }

@@ -135,7 +135,7 @@ const MofPage = {
     if (!buffer) return;
     const voice = this.audio.createBufferSource();
     voice.buffer = buffer;
-    voice.connect(this.audio.destination);
+    voice.connect(this.output());
     voice.start();
     this.voice = voice;
   },
@@ -155,11 +155,13 @@ const MofPage = {
       default: return false;
     }
   },
+  // Where sounds go: through the volume (web/sound.js) when there is one.
+  output() { return this.volume || this.audio.destination; },
   playMusic() {
     if (!this.audio || !this.musicBuffer) return false;
     const source = this.audio.createBufferSource();
     source.buffer = this.musicBuffer;
-    source.connect(this.audio.destination);
+    source.connect(this.output());
     source.onended = () => { if (this.musicSource === source) this.musicEnded = true; };
     this.musicEnded = false;
     this.musicStartedAt = this.audio.currentTime;

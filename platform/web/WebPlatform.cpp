@@ -27,6 +27,9 @@ EM_JS(void, web_present, (const uint8_t* rgba, int width, int height, int x, int
 });
 EM_JS(void, web_effect, (int n), { MofPage.effect(n); });
 EM_JS(int, web_music, (int what), { return MofPage.music(what) ? 1 : 0; });
+EM_JS(void, web_said, (const char* first, const char* second), {
+  if (MofPage.said) MofPage.said(UTF8ToString(first), UTF8ToString(second));
+});
 // clang-format on
 
 // What web_music is asked to do.
@@ -129,6 +132,10 @@ bool WebPlatform::Music::sounding() { return music(Sounding); }
 void WebPlatform::Media::send(std::string_view command, std::string* reply) {
   if (owner->onSoundLine) owner->onSoundLine(mediaLogLine(owner->ticks(), command));
   device.send(command, reply);
+}
+
+void WebPlatform::said(const std::array<std::string, 2>& lines) {
+  web_said(lines[0].c_str(), lines[1].c_str());
 }
 
 }  // namespace mof

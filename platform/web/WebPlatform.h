@@ -26,6 +26,7 @@ class WebPlatform : public Platform {
   EffectPlayer& effects() override { return effects_; }
   MediaCommands& media() override { return media_; }
   std::string programFolder() override { return "./"; }
+  void said(const std::array<std::string, 2>& lines) override;
 
   // Sound requests as the runner's sound-log lines (tests only).
   std::function<void(const std::string&)> onSoundLine;

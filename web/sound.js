@@ -1,0 +1,57 @@
+// The page's sound controls, as on the desktop: M turns the sound off and
+// on, - and + make it quieter and louder in ten steps; a button and a
+// slider do the same. Both are kept in the browser's storage.
+'use strict';
+(() => {
+  const LOUDEST = 10;
+  const muteButton = document.getElementById('mute');
+  const slider = document.getElementById('volume');
+  const WORDS = {
+    ja: { off: '音を消す', on: '音を出す', volume: '音量', group: '音' },
+    en: { off: 'Sound off', on: 'Sound on', volume: 'Volume', group: 'Sound' },
+  };
+  const kept = (key, fallback) => {
+    try { const v = localStorage.getItem(key); return v === null ? fallback : v; } catch (e) { return fallback; }
+  };
+  const keep = (key, value) => { try { localStorage.setItem(key, String(value)); } catch (e) { /* not kept */ } };
+  let volume = Math.min(LOUDEST, Math.max(0, Math.round(Number(kept('mofurican.volume', LOUDEST))) || 0));
+  let muted = kept('mofurican.muted', 'false') === 'true';
+
+  function words() { return WORDS[document.documentElement.lang] || WORDS.en; }
+  function show() {
+    const w = words();
+    muteButton.setAttribute('aria-pressed', String(muted));
+    muteButton.setAttribute('aria-label', muted ? w.on : w.off);
+    muteButton.title = muted ? w.on : w.off;
+    slider.value = String(volume);
+    slider.setAttribute('aria-label', w.volume);
+    document.getElementById('sound').setAttribute('aria-label', w.group);
+  }
+  function apply() {
+    if (MofPage.volume) MofPage.volume.gain.value = muted ? 0 : volume / LOUDEST;
+    keep('mofurican.volume', volume);
+    keep('mofurican.muted', muted);
+    show();
+  }
+  function step(by) { volume = Math.min(LOUDEST, Math.max(0, volume + by)); apply(); }
+
+  if (MofPage.audio) {
+    MofPage.volume = MofPage.audio.createGain();
+    MofPage.volume.connect(MofPage.audio.destination);
+  }
+  muteButton.addEventListener('click', (e) => { e.currentTarget.blur(); muted = !muted; apply(); });
+  slider.addEventListener('input', () => { volume = Number(slider.value); apply(); });
+  slider.addEventListener('change', () => slider.blur());
+  // Ahead of the page's own keys: these never reach the game, nor start it.
+  window.addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's zoom and the like
+    let handled = true;
+    if (e.key === 'm' || e.key === 'M') { if (!e.repeat) { muted = !muted; apply(); } }
+    else if (e.key === '-' || e.code === 'NumpadSubtract') step(-1);
+    else if (e.key === '+' || e.key === '=' || e.code === 'NumpadAdd') step(+1);
+    else handled = false;
+    if (handled) { e.preventDefault(); e.stopPropagation(); }
+  }, true);
+  new MutationObserver(show).observe(document.documentElement, { attributes: true, attributeFilter: ['lang'] });
+  apply();
+})();
