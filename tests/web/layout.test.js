@@ -35,10 +35,15 @@ function measure() {
 }
 
 lib.run('web_layout', async () => {
+  if (lib.engine !== 'chromium') {
+    // Phones (touch, device pixels) are emulated by Chromium's driver only.
+    console.log(`web_layout: not run in ${lib.engine}: its driver emulates no phone`);
+    return;
+  }
   await lib.withBrowser(async (address, b) => {
     const lines = [];
     for (const screen of SCREENS) {
-      const page = await b.newPage();
+      const page = await lib.newPage(b);
       await page.setViewport(screen);
       await page.goto(address + '?lang=en&test-random=0.5');
       await page.waitForFunction(() => window.MofPage && MofPage.state === 'ready', { timeout: 20000 });
