@@ -73,5 +73,5 @@ wait "$GAME" || fail "exit status $? after the whole game"
 record=$(newest_record)
 tail -n1 "$record" | grep -q '^end \(over\|ending\) ' || fail "the record's end: $(tail -n1 "$record")"
 same_as_runner "$record"
-echo "window_records: $games games and a whole one ($(tail -n1 "$record" | cut -d' ' -f2-3)), $(wc -c <"$record") bytes"
+echo "window_records: $games games and a whole one ($(tail -n1 "$record" | cut -d' ' -f2-3)), its record $(wc -c <"$record") bytes, $(gzip -9 <"$record" | base64 -w0 | wc -c) compressed in base64"
 checks_done
