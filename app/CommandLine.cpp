@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kEnglishUsage =
     "Usage: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--integer-scale]\n"
-    "                 [--lang ja|en] [--continue]\n"
+    "                 [--lang ja|en] [--continue] [--games]\n"
     "  --scale N     show the window N times as large (N = 1 to 4; default: the\n"
     "                largest that fits the screen)\n"
     "  --fullscreen  start in fullscreen\n"
@@ -26,6 +26,8 @@ constexpr std::string_view kEnglishUsage =
     "  --continue    continue the last unfinished game (every game is recorded in\n"
     "                $XDG_DATA_HOME/mofurican/games, by default\n"
     "                ~/.local/share/mofurican/games; the last 100 are kept)\n"
+    "  --games       list the recorded games, newest first: date, language, day\n"
+    "                reached, score, how it ended, file\n"
     "  -h, --help    show this help and end\n"
     "  --version     show the version and end\n"
     "A value may also follow its option after '=': --scale=2, --lang=en.\n"
@@ -36,7 +38,7 @@ constexpr std::string_view kEnglishUsage =
 
 constexpr std::string_view kJapaneseUsage =
     "使い方: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--integer-scale]\n"
-    "                 [--lang ja|en] [--continue]\n"
+    "                 [--lang ja|en] [--continue] [--games]\n"
     "  --scale N     ウィンドウを N 倍の大きさで表示する（N は 1～4。指定がなければ\n"
     "                画面に収まるいちばん大きな倍率）\n"
     "  --fullscreen  フルスクリーンで始める\n"
@@ -48,6 +50,8 @@ constexpr std::string_view kJapaneseUsage =
     "  --continue    終わっていない最後のゲームのつづきから遊ぶ（ゲームはすべて\n"
     "                $XDG_DATA_HOME/mofurican/games、なければ\n"
     "                ~/.local/share/mofurican/games に記録され、最新の 100 が残る）\n"
+    "  --games       記録したゲームを新しい順に一覧する（日時、言語、たどり着いた日、\n"
+    "                スコア、終わり方、ファイル）\n"
     "  -h, --help    この説明を表示して終わる\n"
     "  --version     バージョンを表示して終わる\n"
     "値は '=' のあとにも書けます: --scale=2、--lang=en。\n"
@@ -136,6 +140,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       cl.integerScale = true;
     } else if (name == "--continue") {
       cl.continueLast = true;
+    } else if (name == "--games") {
+      cl.listGames = true;
     } else if (name == "--scale") {
       cl.scale = scaleOf(words.value());
     } else if (name == "--lang") {

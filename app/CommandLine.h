@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the game: -h/--help, --version, --scale N, --fullscreen,
-// --integer-scale, --lang CODE, --continue; a value may also follow its option after '='
+// --integer-scale, --lang CODE, --continue, --games; a value may also follow its option after '='
 // (--scale=2).
 #include <optional>
 #include <stdexcept>
@@ -20,6 +20,7 @@ struct CommandLine {
   bool help = false, version = false, fullscreen = false;
   bool integerScale = false;  // fullscreen at whole-number scales only
   bool continueLast = false;  // --continue: the last unfinished game
+  bool listGames = false;     // --games: the recorded games
   // 1-4: every pixel of the window becomes scale x scale; none: the largest
   // that fits the screen.
   std::optional<int> scale;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
+#include "desktop/GameList.h"
 #include "desktop/Recorder.h"
 #include "mofurican/Version.h"
 #include "pictures/PngWrite.h"
@@ -87,6 +89,14 @@ int show(std::string_view text) {
   return 1;
 }
 
+// --games on stdout.
+int listRecordedGames() {
+  std::unique_ptr<mof::TextRenderer> text = mof::TextRenderer::open();
+  std::ostringstream list;
+  mof::listGames(list, environment, *text);
+  return show(list.str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +113,7 @@ int main(int argc, char** argv) {
   if (cl.help) return show(mof::usage(cl.language.value_or(mof::languageFromLocale(environment))));
   if (cl.version) return show(std::string(kName) + ' ' + mof::kVersion + "\n");
   try {
+    if (cl.listGames) return listRecordedGames();
     return play(cl, hooks);
   } catch (const mof::QuitRequested&) {
     return 0;  // asked to end before the game was under way

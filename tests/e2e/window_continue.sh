@@ -81,4 +81,13 @@ play "$MOF_TMP/fresh" --continue
 grep -q "no unfinished game to continue; a new game starts" "$MOF_TMP/err" || fail "no word that a new game starts"
 keys Escape
 ends_cleanly "$GAME" 5 "Esc"
+
+# --games lists it, and says why a file that is no record is refused.
+echo junk >"$games_folder/1999-01-01-000000000.rec"
+"$build/mofurican" --games >"$MOF_TMP/games" || fail "--games failed"
+record=$(ls "$games_folder"/2*.rec | grep -v 1999)
+grep -qxF "$(head -n1 "$record" | cut -d' ' -f6)  ja  day 1  score 0  esc  $record" "$MOF_TMP/games" ||
+  fail "--games: $(cat "$MOF_TMP/games")"
+tail -n1 "$MOF_TMP/games" | grep -q "^refused: .*1999-01-01-000000000.rec: line 1: this is not a game's record$" ||
+  fail "--games on a file that is no record: $(cat "$MOF_TMP/games")"
 checks_done
