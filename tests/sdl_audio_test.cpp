@@ -2,6 +2,8 @@
 // mixed output is written to a file that the tests read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/ProgramFolder.h"
+#include "platform/sdl/MidiRender.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "sound/Sound.h"
@@ -271,7 +274,7 @@ TEST(RealVolume, ThePlatformStartsWithTheSettingsVolume) {
 TEST(RealVolume, MutedMusicIsSilentAndComesBack) {
   Sandbox box;
   box.copyBuilt("bg/bg1.mid");
-  size_t silentPart = 0;
+  size_t silentPart = 0, fromMemory = 0;
   {
     RealSound pf(box.folder());
     pf.audio.setVolume(0, 10);
@@ -279,6 +282,11 @@ TEST(RealVolume, MutedMusicIsSilentAndComesBack) {
     PlayM(pf, 0);
     std::this_thread::sleep_for(milliseconds(1500));
     EXPECT_EQ(pf.status(), "playing");
+    for (int i = 0; i < 600 && !pf.audio.musicFromMemory(); ++i)
+      std::this_thread::sleep_for(milliseconds(50));
+    ASSERT_TRUE(pf.audio.musicFromMemory());
+    fromMemory = box.output().size();
+    std::this_thread::sleep_for(milliseconds(500));
     silentPart = box.output().size();
     pf.audio.setVolume(10, 10);
     std::this_thread::sleep_for(milliseconds(1000));
@@ -287,8 +295,10 @@ TEST(RealVolume, MutedMusicIsSilentAndComesBack) {
   ASSERT_GT(silentPart, samplesOf(1000));
   std::vector<int16_t> muted(out.begin(), out.begin() + long(silentPart));
   std::vector<int16_t> after(out.begin() + long(silentPart), out.end());
-  // The synthesiser's dither stays: one step of 32768, far below hearing.
+  // The synthesiser's dither stays: one step of 32768, far below hearing;
+  // from memory nothing at all is mixed.
   EXPECT_LE(loudest(muted), 1);
+  EXPECT_EQ(loudest(std::vector<int16_t>(out.begin() + long(fromMemory), out.begin() + long(silentPart))), 0);
   EXPECT_GT(loudest(after), 2000);
 }
 
@@ -305,10 +315,105 @@ TEST(RealMusic, AfterARewindItPlaysAgain) {
   EXPECT_EQ(pf.status(), "playing");
 }
 
+// Where s first sounds (the synthesiser's dither aside).
+size_t firstSound(const std::vector<int16_t>& s, size_t from = 0) {
+  return size_t(std::find_if(s.begin() + long(from), s.end(), [](int16_t v) { return std::abs(v) > 1; }) -
+                s.begin());
+}
+
+// The parts of s between runs of at least 50 ms of exact silence, as
+// [begin, end) pairs.
+std::vector<std::pair<size_t, size_t>> soundingParts(const std::vector<int16_t>& s) {
+  std::vector<std::pair<size_t, size_t>> parts;
+  for (size_t i = firstSound(s); i < s.size();) {
+    size_t end = i, zeros = 0;
+    while (end + zeros < s.size() && zeros < samplesOf(50))
+      zeros = s[end + zeros] == 0 ? zeros + 1 : (end += zeros + 1, 0);
+    parts.push_back({i, end});
+    i = firstSound(s, end);
+  }
+  return parts;
+}
+
+// Samples of heard[from, to) that differ from piece[at, ...).
+size_t differences(const std::vector<int16_t>& heard, size_t from, size_t to,
+                   const std::vector<int16_t>& piece, size_t at) {
+  size_t n = 0;
+  for (size_t i = from; i < to; ++i)
+    n += at + (i - from) >= piece.size() || heard[i] != piece[at + (i - from)];
+  return n;
+}
+
+// The piece is synthesised once aside and then played from memory, taking
+// over from the synthesiser mid-piece. What is heard is, sample for sample,
+// the synthesiser's piece: from its first note across the hand-over, on
+// from where a stop left it, and from its start again after a rewind.
+TEST(RealMusic, WhatIsHeardIsTheSynthesisedPieceAcrossTheHandOverAStopAndARewind) {
+  Sandbox box;
+  box.copyBuilt("bg/bg1.mid");
+  {
+    RealSound pf(box.folder());
+    OpenM(pf, pf.st.AppPath, 1);
+    PlayM(pf, 0);
+    for (int i = 0; i < 600 && !pf.audio.musicFromMemory(); ++i) {
+      EXPECT_EQ(pf.status(), "playing");
+      std::this_thread::sleep_for(milliseconds(50));
+    }
+    ASSERT_TRUE(pf.audio.musicFromMemory());
+    std::this_thread::sleep_for(milliseconds(500));
+    PlayM(pf, 1);
+    EXPECT_EQ(pf.status(), "stopped");
+    std::this_thread::sleep_for(milliseconds(300));
+    PlayM(pf, 0);
+    std::this_thread::sleep_for(milliseconds(500));
+    PlayM(pf, 2);
+    std::this_thread::sleep_for(milliseconds(300));
+    PlayM(pf, 0);
+    EXPECT_EQ(pf.status(), "playing");
+    std::this_thread::sleep_for(milliseconds(500));
+    CloseM(pf);
+  }
+  std::atomic<bool> cancel = false;
+  auto rendered =
+      renderMidi(readFile(box.root / "bg/bg1.mid"), "/usr/share/sounds/sf2/TimGM6mb.sf2", kRate, cancel);
+  ASSERT_TRUE(rendered);
+  const std::vector<int16_t> piece(rendered->data.get(), rendered->data.get() + rendered->size());
+  auto out = box.output();
+  auto parts = soundingParts(out);
+  ASSERT_EQ(parts.size(), 3u);
+  auto [start, stopped] = parts[0];
+  auto [resumed, rewound] = parts[1];
+  size_t at = firstSound(piece), played = stopped - start;
+  EXPECT_GT(played, samplesOf(1000));
+  EXPECT_EQ(differences(out, start, stopped, piece, at), 0u) << "up to the stop";
+  EXPECT_EQ(differences(out, resumed, rewound, piece, at + played), 0u) << "after the stop";
+  EXPECT_EQ(differences(out, parts[2].first, parts[2].second, piece, at), 0u) << "after the rewind";
+}
+
 // One short piano note: a piece that ends within a second.
 std::string oneNoteMidi() {
   const std::string track("\x00\xc0\x00\x00\x90\x48\x64\x83\x60\x80\x48\x00\x00\xff\x2f\x00", 16);
   return std::string("MThd\0\0\0\6\0\0\0\1\1\xe0MTrk\0\0\0", 21) + char(track.size()) + track;
+}
+
+// What is synthesised ahead, and what is left to the synthesiser as it plays.
+TEST(MidiRender, ShortPiecesOnlyWithAUsableSoundFont) {
+  const std::string font = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  // The slowest tempo, one note held for hours.
+  const std::string track(
+      "\x00\xff\x51\x03\xff\xff\xff\x00\x90\x3c\x64\xff\xff\xff\x7f\x80\x3c\x00\x00\xff\x2f\x00", 22);
+  const std::string endless =
+      std::string("MThd\0\0\0\6\0\0\0\1\0\1MTrk\0\0\0", 21) + char(track.size()) + track;
+  std::atomic<bool> cancel = false;
+  auto note = renderMidi(oneNoteMidi(), font, kRate, cancel);
+  ASSERT_TRUE(note);
+  EXPECT_GT(note->size(), samplesOf(500));
+  EXPECT_LT(note->size(), samplesOf(5000));
+  EXPECT_GT(loudest(std::vector<int16_t>(note->data.get(), note->data.get() + note->size())), 2000);
+  EXPECT_FALSE(renderMidi(endless, font, kRate, cancel));
+  EXPECT_FALSE(renderMidi(oneNoteMidi(), "/nonexistent.sf2", kRate, cancel));
+  cancel = true;
+  EXPECT_FALSE(renderMidi(oneNoteMidi(), font, kRate, cancel));
 }
 
 TEST(RealMusic, APieceThatEndedIsStoppedAndTheCheckStartsItAgain) {

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -14,11 +16,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/MusicDevice.h"
 #include "platform/Printable.h"
 #include "platform/SoundFileCheck.h"
+#include "platform/sdl/MemoryMusic.h"
+#include "platform/sdl/MidiRender.h"
 
 namespace mof {
 namespace {
@@ -205,8 +210,11 @@ class SdlEffects : public EffectPlayer {
   std::map<std::string, Mix_Chunk*> chunks_;
 };
 
-// The music on Mix_Music. MIDI has no position here: a rewind halts the
-// piece, and the next start plays it from its beginning.
+// The music on Mix_Music, synthesised meanwhile on a thread of its own
+// ("mof-synth"); when that is done the piece plays from memory, taking over
+// from the synthesiser mid-piece if it is playing. MIDI has no position
+// here: a rewind halts the piece, and the next start plays it from its
+// beginning.
 class SdlMusic : public MusicBackend {
  public:
   SdlMusic(bool deviceOpen, Complaints& complaints, const std::vector<std::string>& soundFonts)
@@ -214,11 +222,12 @@ class SdlMusic : public MusicBackend {
     if (!deviceOpen_) return;
     soundFont_ = firstSoundFont(soundFonts);
     if (soundFont_) Mix_SetSoundFonts(soundFont_->c_str());
+    clock_.emplace();
   }
   ~SdlMusic() override { unload(); }
 
   bool load(const std::string& path) override {
-    if (!deviceOpen_ || music_) return false;
+    if (!deviceOpen_ || music_ || memory_.hooked()) return false;
     if (!soundFont_) {
       complaints_.once(Complaints::SoundFont,
                        "no General MIDI soundfont found (Debian package timgm6mb-soundfont), no music");
@@ -229,21 +238,59 @@ class SdlMusic : public MusicBackend {
     // The mixer reads the piece as it plays: from these bytes, not the file.
     bytes_ = std::move(*bytes);
     music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), int(bytes_.size())), 1);
-    return music_ ? true : refuse(path, Mix_GetError());
+    if (!music_) return refuse(path, Mix_GetError());
+    startRendering();
+    return true;
   }
 
   void unload() override {
+    stopRendering();
+    memory_.stop();
+    frames_ = {};
     if (!music_) return;
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
   }
 
-  bool start() override { return music_ && Mix_PlayMusic(music_, 0) == 0; }
-  void pause() override { Mix_PauseMusic(); }
-  void resume() override { Mix_ResumeMusic(); }
-  void halt() override { Mix_HaltMusic(); }
-  bool sounding() override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+  bool start() override {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (memory_.hooked()) {
+      memory_.play(frames_);
+      return true;
+    }
+    if (!music_) return false;
+    clock_->start();
+    return Mix_PlayMusic(music_, 0) == 0;
+  }
+  void pause() override {
+    std::lock_guard<std::mutex> hold(lock_);
+    memory_.hooked() ? memory_.pause() : Mix_PauseMusic();
+  }
+  void resume() override {
+    std::lock_guard<std::mutex> hold(lock_);
+    memory_.hooked() ? memory_.resume() : Mix_ResumeMusic();
+  }
+  void halt() override {
+    std::lock_guard<std::mutex> hold(lock_);
+    memory_.pause();
+    Mix_HaltMusic();
+    if (clock_) clock_->stop();
+  }
+  bool sounding() override {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (memory_.hooked()) return memory_.sounding();
+    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+  }
+  bool fromMemory() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return memory_.hooked();
+  }
+  // Out of MIX_MAX_VOLUME.
+  void setVolume(int volume) {
+    Mix_VolumeMusic(volume);
+    memory_.setVolume(volume);
+  }
 
  private:
   bool refuse(const std::string& path, const std::string& why) {
@@ -251,11 +298,51 @@ class SdlMusic : public MusicBackend {
     return false;
   }
 
+  // Only for the mixer's usual output, 16-bit stereo.
+  void startRendering() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels != 2) return;
+    cancel_ = false;
+    renderer_ = std::thread([this, rate, midi = bytes_, font = *soundFont_] {
+      auto frames = renderMidi(midi, font, rate, cancel_);
+      std::lock_guard<std::mutex> hold(lock_);
+      if (frames && !cancel_) takeOver(std::move(*frames));
+    });
+    pthread_setname_np(renderer_.native_handle(), "mof-synth");
+  }
+
+  void stopRendering() {
+    if (!renderer_.joinable()) return;
+    cancel_ = true;
+    renderer_.join();
+  }
+
+  // The samples take the mixer's music over: from where the synthesiser
+  // stands if it plays or is paused, else from the start when the piece
+  // next starts.
+  // The synthesiser and its instruments are let go.
+  void takeOver(Pcm frames) {
+    frames_ = std::move(frames);
+    bool live = Mix_PlayingMusic() != 0;
+    memory_.play(frames_, live ? &*clock_ : nullptr, live && Mix_PausedMusic() == 0);
+    clock_->stop();
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+
   bool deviceOpen_;
   Complaints& complaints_;
   std::optional<std::string> soundFont_;
   std::string bytes_;
   Mix_Music* music_ = nullptr;
+  std::optional<LiveClock> clock_;
+  MemoryMusic memory_;
+  Pcm frames_;
+  std::mutex lock_;  // between the game's thread and the synthesising one
+  std::thread renderer_;
+  std::atomic<bool> cancel_ = false;
 };
 
 }  // namespace
@@ -284,11 +371,13 @@ SdlAudio::~SdlAudio() = default;
 EffectPlayer& SdlAudio::effects() { return impl_->effects; }
 MediaCommands& SdlAudio::media() { return impl_->media; }
 
+bool SdlAudio::musicFromMemory() const { return impl_->music.fromMemory(); }
+
 void SdlAudio::setVolume(int level, int loudest) {
   if (!impl_->device.open()) return;
   int volume = MIX_MAX_VOLUME * level / loudest;
   Mix_Volume(-1, volume);
-  Mix_VolumeMusic(volume);
+  impl_->music.setVolume(volume);
 }
 
 }  // namespace mof

@@ -27,6 +27,9 @@ class SdlAudio {
   // nothing). The game's requests go on all the same.
   void setVolume(int level, int loudest);
 
+  // True once the open piece has been synthesised and plays from memory.
+  bool musicFromMemory() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

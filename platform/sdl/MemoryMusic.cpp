@@ -1,0 +1,60 @@
+#include "platform/sdl/MemoryMusic.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace mof {
+
+namespace {
+
+constexpr int kFrameBytes = 4;  // 16-bit stereo
+
+}  // namespace
+
+LiveClock::LiveClock() { Mix_SetPostMix(count, this); }
+LiveClock::~LiveClock() { Mix_SetPostMix(nullptr, nullptr); }
+
+void LiveClock::start() {
+  frames_ = 0;
+  counting_ = true;
+}
+
+// After the music and the effects of each buffer: what the mixer's music
+// played of it.
+void LiveClock::count(void* self, uint8_t*, int len) {
+  auto& c = *static_cast<LiveClock*>(self);
+  if (c.counting_ && Mix_PlayingMusic() && !Mix_PausedMusic()) c.frames_ += size_t(len / kFrameBytes);
+}
+
+void MemoryMusic::play(const Pcm& frames, const LiveClock* clock, bool running) {
+  frames_ = &frames;
+  at_ = 0;
+  handOver_ = clock;
+  running_ = running;
+  Mix_HookMusic(mix, this);  // takes the mixer's lock: what is set above is seen
+}
+
+void MemoryMusic::stop() {
+  if (!hooked()) return;
+  Mix_HookMusic(nullptr, nullptr);  // the mixer's thread is out of mix() once this returns
+  frames_ = nullptr;
+  handOver_ = nullptr;
+  running_ = false;
+}
+
+void MemoryMusic::mix(void* self, uint8_t* stream, int len) {
+  auto& m = *static_cast<MemoryMusic*>(self);
+  if (const LiveClock* clock = m.handOver_.exchange(nullptr)) m.at_ = clock->frames();
+  if (!m.running_) return;
+  size_t total = m.frames_->samples / 2, at = std::min(size_t(m.at_), total);
+  size_t n = std::min(size_t(len / kFrameBytes), total - at);
+  int volume = m.volume_;
+  if (n > 0 && volume > 0)
+    SDL_MixAudioFormat(stream, reinterpret_cast<const uint8_t*>(m.frames_->data.get() + 2 * at), AUDIO_S16SYS,
+                       uint32_t(n * kFrameBytes), volume);
+  m.at_ = at + n;
+}
+
+}  // namespace mof
