@@ -219,12 +219,22 @@ function shownLanguage() {
   return /^(ja|C|POSIX)?([_.@]|$)/.test(browserLanguage) ? 'ja' : 'en';
 }
 
+function words() { return PAGE_WORDS[shownLanguage()] || PAGE_WORDS.en; }
+
 function markLanguage() {
   const code = shownLanguage();
   document.documentElement.lang = code;
+  document.title = words().title;
+  again.textContent = words().again;
+  if (MofPage.state === 'loading') noticeText.textContent = words().loading;
+  if (MofPage.state === 'ready') sayStart();
   for (const button of document.querySelectorAll('#language button')) {
     button.setAttribute('aria-pressed', String(button.dataset.lang === code));
   }
+}
+
+function sayStart() {
+  MofPage.say(document.body.classList.contains('touch') ? words().startTouch : words().start);
 }
 
 function freshScreen() {
@@ -254,7 +264,7 @@ function playGame() {
         return;
       }
       MofPage.state = 'ended';
-      MofPage.say('おしまい — the game has ended.', true);
+      MofPage.say(words().ended, true);
     }, () => MofPage.broken('The game stopped with an error; reload the page to play again.'));
 }
 
@@ -363,7 +373,7 @@ function loadGame() {
     onRuntimeInitialized() {
       MofPage.state = 'ready';
       MofPage.readyAt = performance.now();
-      MofPage.say('クリックかキーではじめます\nclick or press a key to start');
+      sayStart();
     },
     onAbort() { MofPage.broken('The game could not start: a file of the page failed to load.'); },
     print: (text) => console.log(text),

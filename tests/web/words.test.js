@@ -1,0 +1,40 @@
+// The page's own words follow the game's language: the tab's title, the
+// start screen ("tap" on a touch screen, in Chromium, whose driver emulates
+// one) and the end notice with its button.
+'use strict';
+const lib = require('./lib.js');
+
+const WANT = {
+  ja: { title: '株式会社モフリカン！', start: 'クリックかキーではじめます', tap: 'タップしてはじめます', ended: 'おしまい。', again: 'もう一度遊ぶ' },
+  en: { title: 'Mofurican Inc.!', start: 'Click or press a key to start', tap: 'Tap to start', ended: 'The game is over.', again: 'Play again' },
+};
+const shown = () => ({ title: document.title, notice: document.getElementById('notice-text').textContent,
+  again: document.getElementById('again').textContent, lang: document.documentElement.lang });
+
+lib.run('web_words', async () => {
+  await lib.withBrowser(async (address, b) => {
+    for (const [lang, want] of Object.entries(WANT)) {
+      const page = await lib.newPage(b);
+      await page.goto(`${address}?lang=${lang}&test-random=0.5`);
+      await page.waitForFunction(() => window.MofPage && MofPage.state === 'ready', { timeout: 20000 });
+      let s = await page.evaluate(shown);
+      lib.check(s.title === want.title && s.notice === want.start && s.lang === lang, `${lang}: the start screen says ${JSON.stringify(s)}`);
+      await page.keyboard.press('Shift');
+      await lib.waitForTrace(page, 1);
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => MofPage.state === 'ended', { timeout: 10000, polling: 50 });
+      s = await page.evaluate(shown);
+      lib.check(s.notice === want.ended && s.again === want.again, `${lang}: the end notice says ${JSON.stringify(s)}`);
+      await page.close();
+      if (lib.engine !== 'chromium') continue;
+      const phone = await lib.newPage(b);
+      await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+      await phone.goto(`${address}?lang=${lang}`);
+      await phone.waitForFunction(() => window.MofPage && MofPage.state === 'ready', { timeout: 20000 });
+      s = await phone.evaluate(shown);
+      lib.check(s.notice === want.tap, `${lang} on a phone: the start screen says ${s.notice}`);
+      await phone.close();
+    }
+  });
+  console.log('web_words: the title, the start screen (tap on a phone) and the end notice in Japanese and in English');
+});
