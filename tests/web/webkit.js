@@ -8,7 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { Builder, By, Key } = require('selenium-webdriver');
-const { DriverService } = require('selenium-webdriver/remote');
+const net = require('net');
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const KEYS = {
@@ -32,6 +32,7 @@ function preparedSite(dir) {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'mof-webkit-site-'));
   fs.cpSync(dir, copy, { recursive: true });
   const index = path.join(copy, 'index.html');
+  if (!fs.existsSync(index)) return copy;  // a folder of sites (the benchmarks')
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', '<head>\n<script src="mofurican-preload.js"></script>'));
   fs.writeFileSync(path.join(copy, 'mofurican-preload.js'), PRELOAD);
   return copy;
@@ -44,10 +45,36 @@ function startXvfb() {
     let out = '';
     xvfb.stdio[3].on('data', (d) => {
       out += d;
-      if (out.includes('\n')) resolve({ display: ':' + out.trim(), stop: () => xvfb.kill('SIGKILL') });
+      if (out.includes('\n')) resolve({ display: ':' + out.trim(), pid: xvfb.pid, stop: () => xvfb.kill('SIGKILL') });
     });
     xvfb.on('exit', () => reject(new Error('Xvfb did not start')));
   });
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const srv = net.createServer();
+    srv.listen(0, '127.0.0.1', () => {
+      const { port } = srv.address();
+      srv.close(() => resolve(port));
+    });
+    srv.on('error', reject);
+  });
+}
+
+// WebKitWebDriver on this machine only; resolves once it answers.
+async function startDriver(env) {
+  const port = await freePort();
+  const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=local'], { env, stdio: 'ignore' });
+  const address = `http://127.0.0.1:${port}`;
+  for (let i = 0; i < 100; ++i) {
+    try {
+      if ((await fetch(address + '/status')).ok) return { address, pid: driver.pid, stop: () => driver.kill('SIGKILL') };
+    } catch (e) { /* not yet */ }
+    await sleep(100);
+  }
+  driver.kill('SIGKILL');
+  throw new Error('WebKitWebDriver did not answer');
 }
 
 class Page {
@@ -179,7 +206,7 @@ class Browser {
     try {
       await this.driver.quit();
     } finally {
-      await this.service.kill();
+      this.service.stop();
       this.xvfb.stop();
     }
   }
@@ -189,17 +216,19 @@ async function launch() {
   const xvfb = await startXvfb();
   // Software compositing costs llvmpipe four times the CPU on Xvfb.
   const env = { ...process.env, DISPLAY: xvfb.display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
-  const service = new DriverService.Builder('/usr/bin/WebKitWebDriver').setLoopback(true).setEnvironment(env).build();
+  let service = null;
   try {
-    const address = await service.start(30000);
-    const driver = await new Builder().usingServer(address).withCapabilities({
+    service = await startDriver(env);
+    const driver = await new Builder().usingServer(service.address).withCapabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
     }).build();
     await driver.manage().window().setRect({ x: 0, y: 0, width: 1024, height: 768 });
-    return new Browser(xvfb, service, driver, await driver.getWindowHandle());
+    const b = new Browser(xvfb, service, driver, await driver.getWindowHandle());
+    b.pids = [service.pid, xvfb.pid];  // what the page costs, for the benchmarks
+    return b;
   } catch (e) {
-    await service.kill();
+    if (service) service.stop();
     xvfb.stop();
     throw e;
   }
