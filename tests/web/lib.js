@@ -134,11 +134,14 @@ function check(ok, what) {
 // The served site and a browser for the length of use(address, browser).
 async function withBrowser(use) {
   const site = await serve();
-  const b = await browser();
   try {
-    return await use(site.address, b);
+    const b = await browser();
+    try {
+      return await use(site.address, b);
+    } finally {
+      await b.close();
+    }
   } finally {
-    await b.close();
     site.stop();
   }
 }

@@ -212,13 +212,30 @@ class Browser {
   }
 }
 
+// MiniBrowser does not always come up on a loaded machine (WebKitWebDriver
+// then waits for it without end): a launch not done in a minute is given
+// up, its driver and screen ended, and tried again, three times in all.
 async function launch() {
+  for (let attempt = 1; ; ++attempt) {
+    const parts = [];
+    let timer;
+    const late = new Promise((resolve) => { timer = setTimeout(resolve, 60000, null); });
+    const b = await Promise.race([launchOnce(parts), late]).finally(() => clearTimeout(timer));
+    if (b) return b;
+    for (const part of parts) part.stop();
+    if (attempt === 3) throw new Error('MiniBrowser did not start in three tries of a minute');
+  }
+}
+
+// parts: what was started, for launch() to end.
+async function launchOnce(parts) {
   const xvfb = await startXvfb();
+  parts.push(xvfb);
   // Software compositing costs llvmpipe four times the CPU on Xvfb.
   const env = { ...process.env, DISPLAY: xvfb.display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
-  let service = null;
   try {
-    service = await startDriver(env);
+    const service = await startDriver(env);
+    parts.push(service);
     const driver = await new Builder().usingServer(service.address).withCapabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
@@ -228,8 +245,7 @@ async function launch() {
     b.pids = [service.pid, xvfb.pid];  // what the page costs, for the benchmarks
     return b;
   } catch (e) {
-    if (service) service.stop();
-    xvfb.stop();
+    for (const part of parts) part.stop();
     throw e;
   }
 }
