@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/CommandLine.h"
+#include "app/PlayerInput.h"
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
 #include "desktop/GameList.h"
@@ -69,12 +70,14 @@ int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
   const Language language = recorder->language();
   SdlPlatform real(desktopSetup(cl, language));
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
-  RecordingPlatform pf(real, [&recorder](const RecordEntry& e) { recorder->take(e); });
+  PlayerInput input(real);
+  RecordingPlatform pf(input, [&recorder](const RecordEntry& e) { recorder->take(e); });
   pf.playFirst(recorder->playFirst());
   if (hooks.soundLog)
     pf.onSoundLine = [&soundFile](const std::string& line) { soundFile << line << '\n' << std::flush; };
   ReadyGame game(pf, *text, recorder->random(), nullptr, language);
   TracedApp traced(game.app, game.g, hooks.trace ? &traceFile : nullptr);
+  input.shows(game.g.st);
   stopSignalsAskToEnd();
   game.run(traced);
   recorder->ended(game.g.st);

@@ -1,4 +1,5 @@
 #include "gfx/Panels.h"
+#include "gfx/Places.h"
 #include "gfx/Redraw.h"
 
 namespace mof {
@@ -22,6 +23,14 @@ void crossOut(Game& g, int slot) {
 }
 
 }  // namespace
+
+std::optional<int> cardSlotAt(int x, int y) {
+  const int gap = kCardStep - kCardW, left = x - (kCardX - gap / 2);
+  if (left < 0 || y < kCardY - kRings + 1 || y > kCardY + kCardH + kRings - 1) return std::nullopt;
+  const int slot = left / kCardStep;
+  if (slot >= kSlots) return std::nullopt;
+  return slot;
+}
 
 void CardHyouji(Game& g) {
   DrawSurface& base = g.Display[kBase];

@@ -1,4 +1,5 @@
 #include "gfx/Panels.h"
+#include "gfx/Places.h"
 #include "gfx/Primitives.h"
 #include "gfx/Redraw.h"
 
@@ -9,6 +10,12 @@ namespace {
 constexpr int kTextX = 65, kLine0Y = 200, kLine1Y = 215;
 
 }  // namespace
+
+// With its white outline, one pixel beyond the redraw rectangle.
+bool onMessageWindow(int x, int y) {
+  const Rect& r = kMessageWindow;
+  return x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h;
+}
 
 void PutFace(Game& g, int PA, int PX, int PY, int PB) {
   copyRect(g.Display[PA].px, 32 * PX, 32 * PY, kFaceSize, kFaceSize, g.pic.FaceP[PB], 0, 0);

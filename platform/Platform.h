@@ -15,9 +15,13 @@ namespace mof {
 // Key codes the game reads.
 enum KeyCode : int { KeyEsc = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeySpace = 32 };
 
+// Pointer: a press of the mouse or a touch at pixel (x, y) of the visible
+// surface (outside it in fullscreen, beside the picture); it reaches the
+// rules only as the keys or the click it stands for.
 struct InputEvent {
-  enum class Kind { Key, Click } kind = Kind::Key;
-  int key = 0;  // for Kind::Key
+  enum class Kind { Key, Click, Pointer } kind = Kind::Key;
+  int key = 0;       // for Kind::Key
+  int x = 0, y = 0;  // for Kind::Pointer
 };
 
 // Thrown out of a wait when the window system asks the program to end
@@ -79,6 +83,10 @@ class Platform {
 
   // The message window's two lines, just drawn: a page keeps them as text.
   virtual void said(const std::array<std::string, 2>&) {}
+
+  // Whether a press of the pointer that plays nothing may end the game:
+  // the page asks the player first, the desktop does not.
+  virtual bool confirmEnd() { return true; }
 
   // Program end requested by the game; the loop stops after the handler.
   void requestEnd() { endRequested_ = true; }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/PlayerInput.h"
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
 #include "lang/Language.h"
@@ -51,7 +52,9 @@ void play(const mof::TestHooks& hooks, mof::Language language) {
   using namespace mof;
   static TableText text;
   WebPlatform pf;
-  ReadyGame game(pf, text, {hooks.seed, hooks.random}, nullptr, language);
+  PlayerInput input(pf);
+  ReadyGame game(input, text, {hooks.seed, hooks.random}, nullptr, language);
+  input.shows(game.g.st);
   const bool testing = hooks.seed || hooks.random;
   LineBuffer lines;
   std::ostream trace(&lines);

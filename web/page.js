@@ -3,7 +3,7 @@
 // itself (mofurican.js / mofurican.wasm) calls MofPage from its platform.
 'use strict';
 
-const WIDTH = 800, HEIGHT = 600, AREA_LEFT = 16, AREA_TOP = 12, AREA_W = 768, AREA_H = 576;
+const WIDTH = 800, HEIGHT = 600, AREA_LEFT = 16, AREA_TOP = 12;
 const EFFECTS = 13;
 // Keys that would scroll or leave the page: Backspace, Space, PageUp,
 // PageDown, End, Home, the arrows, Esc.
@@ -89,6 +89,7 @@ const MofPage = {
     if (this.waker) this.waker();
   },
   takeInput() { return this.queue.length ? this.queue.shift() : NOTHING; },
+  confirmEnd() { return MofConfirm.ask(shownLanguage()); },
 
   present(heap, ptr, width, height, x, y, w, h) {
     if (this.firstFrameAt === null) this.firstFrameAt = performance.now();
@@ -277,20 +278,32 @@ function startOnGesture(e) {
   return true;
 }
 
+// Esc asks before it ends the game; in fullscreen it only leaves it.
+function escape() {
+  if (document.fullscreenElement) {
+    document.exitFullscreen();
+    return;
+  }
+  MofPage.confirmEnd().then((yes) => { if (yes && MofPage.state === 'running') MofPage.push(CLICK); });
+}
+
 window.addEventListener('keydown', (e) => {
+  if (MofConfirm.open) return;  // the question's own keys
   const shortcut = e.ctrlKey || e.metaKey || e.altKey;  // the browser's, not a start
   if ((!shortcut && startOnGesture(e)) || MofPage.state !== 'running') return;
   const code = e.keyCode || 0;
   if (KEPT_KEYS.has(code) && !shortcut) e.preventDefault();
-  MofPage.push(code);
+  if (code === 27 && !shortcut) escape(); else MofPage.push(code);
 });
 
+// A tap or a click goes to the game as the pixel it fell on; the game
+// makes keys of it, or asks first (confirmEnd).
 canvas.addEventListener('pointerdown', (e) => {
   if (startOnGesture(e) || MofPage.state !== 'running') return;
   e.preventDefault();
   const box = canvas.getBoundingClientRect();
   const x = (e.clientX - box.left) * WIDTH / box.width, y = (e.clientY - box.top) * HEIGHT / box.height;
-  if (x >= AREA_LEFT && x < AREA_LEFT + AREA_W && y >= AREA_TOP && y < AREA_TOP + AREA_H) MofPage.push(CLICK);
+  MofPage.push({ x: Math.floor(x) - AREA_LEFT, y: Math.floor(y) - AREA_TOP });
 });
 notice.addEventListener('pointerdown', (e) => startOnGesture(e));
 

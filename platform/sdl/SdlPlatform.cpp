@@ -102,7 +102,7 @@ void SdlPlatform::take(const SDL_Event& e) {
       if (!desktop_.take(e.key)) queue_.push({InputEvent::Kind::Key, keyCodeOf(e.key.keysym)});
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (window_.onDrawingArea(e.button.x, e.button.y)) queue_.push({InputEvent::Kind::Click, 0});
+      if (window_.onDrawingArea(e.button.x, e.button.y)) queue_.push(window_.pressAt(e.button.x, e.button.y));
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||

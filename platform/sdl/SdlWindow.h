@@ -9,6 +9,7 @@
 
 #include "base/Surface.h"
 #include "lang/Language.h"
+#include "platform/Platform.h"
 #include "platform/sdl/Placement.h"
 #include "platform/sdl/Reduction.h"
 
@@ -51,6 +52,11 @@ class SdlWindow {
   // True when a click at window pixel (x, y) is the game's: on the drawing
   // area, or anywhere in fullscreen.
   bool onDrawingArea(int x, int y) const;
+  // The pixel of the visible surface at window pixel (x, y), as a press of
+  // the pointer there.
+  InputEvent pressAt(int x, int y) const {
+    return {InputEvent::Kind::Pointer, 0, at_.pictureX(x), at_.pictureY(y)};
+  }
   // Desktop fullscreen, and back to the window as it was; false (and no
   // change) when the window system refuses.
   bool setFullscreen(bool on);

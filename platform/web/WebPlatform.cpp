@@ -9,19 +9,24 @@ namespace mof {
 
 namespace {
 
-constexpr int kClick = -1, kNothing = -2, kPin = -3, kEnd = -4;
+constexpr int kClick = -1, kNothing = -2, kPin = -3, kEnd = -4, kPress = -5;
 
 // clang-format off
 EM_JS(double, web_now, (), { return MofPage.now(); });
 // Suspends the program for ms (< 0: until input); wake: input ends it early.
 EM_ASYNC_JS(void, web_sleep, (int ms, int wake), { await MofPage.sleep(ms, wake !== 0); });
 // The next queued input: a key code, kClick, kNothing, kPin with *pin set,
-// or kEnd (the page ends the game to start another).
-EM_JS(int, web_take_input, (double* pin), {
+// kPress with at[0], at[1] set (a tap on the game at that pixel), or kEnd
+// (the page ends the game to start another).
+EM_JS(int, web_take_input, (double* pin, int* at), {
   const next = MofPage.takeInput();
-  if (typeof next === 'object') { HEAPF64[pin >> 3] = next.pin; return -3; }
-  return next;
+  if (typeof next !== 'object') return next;
+  if (next.pin === undefined) { HEAP32[at >> 2] = next.x; HEAP32[(at >> 2) + 1] = next.y; return -5; }
+  HEAPF64[pin >> 3] = next.pin;
+  return -3;
 });
+// Asks the player, in the page, whether to end the game.
+EM_ASYNC_JS(int, web_confirm_end, (), { return (await MofPage.confirmEnd()) ? 1 : 0; });
 EM_JS(void, web_present, (const uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
   MofPage.present(HEAPU8, rgba, width, height, x, y, w, h);
 });
@@ -55,9 +60,11 @@ void WebPlatform::waitPast(uint32_t start, uint32_t ms) {
 std::optional<InputEvent> WebPlatform::takeInput() {
   for (;;) {
     double pin = 0;
-    int next = web_take_input(&pin);
+    int at[2] = {0, 0};
+    int next = web_take_input(&pin, at);
     if (next == kNothing) return std::nullopt;
     if (next == kClick) return InputEvent{InputEvent::Kind::Click, 0};
+    if (next == kPress) return InputEvent{InputEvent::Kind::Pointer, 0, at[0], at[1]};
     if (next == kEnd) {
       requestEnd();
       return std::nullopt;
@@ -81,6 +88,8 @@ std::optional<InputEvent> WebPlatform::nextInput(std::optional<uint32_t> deadlin
     web_sleep(left, 1);
   }
 }
+
+bool WebPlatform::confirmEnd() { return web_confirm_end() != 0; }
 
 void WebPlatform::attachScreen(Surface& screen) {
   screen_ = &screen;

@@ -27,6 +27,7 @@ class WebPlatform : public Platform {
   MediaCommands& media() override { return media_; }
   std::string programFolder() override { return "./"; }
   void said(const std::array<std::string, 2>& lines) override;
+  bool confirmEnd() override;
 
   // Sound requests as the runner's sound-log lines (tests only).
   std::function<void(const std::string&)> onSoundLine;

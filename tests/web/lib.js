@@ -105,10 +105,12 @@ async function noErrors(page) {
 
 // A page of the site with the given query, started with a key press; in
 // Japanese, as the runner plays, unless the query names a language. Gated:
-// the program's waits held from the start (window.mofuricanGate).
-async function startedPage(b, address, query, gated = false) {
+// the program's waits held from the start (window.mofuricanGate). A touch
+// screen (Chromium only) is set before the page loads: setting it reloads.
+async function startedPage(b, address, query, gated = false, touch = false) {
   if (!/(^|&)lang=/.test(query)) query += '&lang=ja';
   const page = await newPage(b);
+  if (touch && engine === 'chromium') await page.setViewport({ ...viewport, hasTouch: true });
   await page.goto(address + (query ? '?' + query : ''));
   await page.waitForFunction(() => window.MofPage && MofPage.state === 'ready', { timeout: 20000 });
   if (gated) await page.evaluate(() => window.mofuricanGate(true));
@@ -184,12 +186,14 @@ async function pressKeys(page, keys) {
   for (const key of keys) await page.keyboard.press(key);
 }
 
-// Presses, clicks and pins in order; nothing waits for the game.
+// Presses, clicks (each answered "yes" when the page asks), taps at {x, y}
+// of the drawing area and pins in order; nothing else waits for the game.
 async function play(page, steps) {
   for (let i = 0; i < steps.length;) {
     const step = steps[i];
     if (step.pin !== undefined) await page.evaluate((r) => window.mofuricanPin(r), step.pin);
-    else if (step.click) await clickArea(page, 400, 300);
+    else if (step.click) await clickArea(page, 400, 300).then(() => answer(page, 'yes'));
+    else if (step.tap) await clickArea(page, step.tap.x, step.tap.y);
     if (step.key === undefined) {
       ++i;
       continue;
@@ -201,13 +205,25 @@ async function play(page, steps) {
   }
 }
 
-// A click at (x, y) of the drawing area, wherever the page has put it.
-async function clickArea(page, x, y) {
+// A click at (x, y) of the drawing area, wherever the page has put it; a
+// tap with touch (on Chromium's touch screen, see startedPage).
+async function clickArea(page, x, y, touch = false) {
   const box = await page.evaluate(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     return { left: r.left, top: r.top, scale: r.width / 800 };
   });
-  await page.mouse.click(box.left + (16 + x) * box.scale, box.top + (12 + y) * box.scale);
+  const at = [box.left + (16 + x) * box.scale, box.top + (12 + y) * box.scale];
+  await (touch && engine === 'chromium' ? page.touchscreen.tap(...at) : page.mouse.click(...at));
+}
+
+// Waits for the page's question whether to end the game; answers it with
+// its button 'yes' or 'no' and resolves with the question's text.
+async function answer(page, which) {
+  await page.waitForFunction(() => window.MofConfirm && MofConfirm.open, { timeout: 60000, polling: 50 });
+  const question = await page.evaluate(() => document.getElementById('confirm-question').textContent);
+  await page.click(`#confirm-${which}`);
+  await page.waitForFunction(() => !MofConfirm.open, { timeout: 10000, polling: 50 });
+  return question;
 }
 
 // The runner on the same game: its trace lines, sound-log lines and the
@@ -331,4 +347,4 @@ function samePixels(want, got, what, skip = null) {
   check(differ === 0, `${what}: ${differ} pixels differ from the runner's shot, the first at (${first % 768}, ${Math.floor(first / 768)})`);
 }
 
-module.exports = { engine, hide, offline, newPage, noErrors, pressKeys, withBrowser, waitForHeld, parseKeys, firstInputs, wonGameSteps, sameGame, play, clickArea, runner, untimed, requests, idlePixels, sameLines, samePixels, repo, serve, browser, startedPage, waitForTrace, check, run, sleep };
+module.exports = { engine, hide, offline, newPage, noErrors, pressKeys, withBrowser, waitForHeld, parseKeys, firstInputs, wonGameSteps, sameGame, play, clickArea, answer, runner, untimed, requests, idlePixels, sameLines, samePixels, repo, serve, browser, startedPage, waitForTrace, check, run, sleep };

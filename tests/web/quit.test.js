@@ -1,6 +1,7 @@
-// The program ends on Esc in the office, on a click during the intro and on
-// a key after game over; the page then says so, and "play again" starts a
-// new game.
+// The program ends on Esc in the office and on a click during the intro,
+// each once the player has said "yes" to the page's question, and on a key
+// after game over; the page then says so, and "play again" starts a new
+// game.
 'use strict';
 const lib = require('./lib.js');
 
@@ -27,9 +28,10 @@ lib.run('web_quit', async () => {
     let page = await lib.startedPage(b, address, 'test-random=0.5');
     await lib.waitForTrace(page, 1);
     await page.keyboard.press('Escape');
+    await lib.answer(page, 'yes');
     await waitForEnd(page, 'Esc');
     let last = await lastLine(page);
-    lib.check(last.event === 'E' && last.ended, `Esc: the last trace line is ${JSON.stringify(last)}`);
+    lib.check(last.event === 'C' && last.ended, `Esc: the last trace line is ${JSON.stringify(last)}`);
     await page.click('#again');
     await lib.waitForTrace(page, 1);
     lib.check(await page.evaluate(() => MofPage.state === 'running' && JSON.parse(window.mofuricanTrace[0]).event === 'start'),
@@ -46,6 +48,7 @@ lib.run('web_quit', async () => {
     await lib.clickArea(page, 400, 300);
     await page.waitForFunction(() => MofPage.queue.length === 1);
     await page.evaluate(() => window.mofuricanGate(false));
+    await lib.answer(page, 'yes');
     await waitForEnd(page, 'a click in the intro');
     last = await lastLine(page);
     lib.check(last.event === 'C' && last.ended, `click: the last trace line is ${JSON.stringify(last)}`);
@@ -72,5 +75,5 @@ lib.run('web_quit', async () => {
     lib.check(last.event === 'X' && last.ended && last.Mode === 1, `game over: the last trace line is ${JSON.stringify(last)}`);
     await lib.noErrors(page);
   });
-  console.log('web_quit: Esc, a click and the key after game over end the program; "play again" starts a new game');
+  console.log('web_quit: Esc and a click, each with "yes", and the key after game over end the program; "play again" starts a new game');
 });

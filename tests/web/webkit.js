@@ -13,7 +13,7 @@ const net = require('net');
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const KEYS = {
   ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN,
-  Escape: Key.ESCAPE, Shift: Key.SHIFT, ' ': ' ', KeyQ: 'q', m: 'm', '-': '-', '+': '+',
+  Escape: Key.ESCAPE, Enter: Key.ENTER, Shift: Key.SHIFT, ' ': ' ', KeyQ: 'q', m: 'm', '-': '-', '+': '+',
 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 

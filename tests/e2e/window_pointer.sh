@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The real window played by the mouse: a click on each card moves the
+# cursor to it, a click on the card under the cursor plays it, and Enter
+# plays as Down does. The trace is the runner's for the same keys.
+set -eu
+build="$1"
+source "$(dirname "$0")/lib/window.sh"
+start_xvfb
+
+trace="$MOF_TMP/trace.jsonl"
+fail_details() {
+  echo "--- trace:"
+  cut -c1-200 "$trace" | tail -n 20
+}
+
+# Card slot i's middle on the screen: the window of scale 1 at (112, 84),
+# its picture at (128, 96), the card at (110i + 64, 482), 90 x 30.
+click_card() { xdotool mousemove $((128 + 110 * $1 + 109)) $((96 + 497)) click 1; }
+
+start_office "$build"
+for slot in 1 2 3 4 5; do
+  click_card $slot
+  click_card $slot
+done
+click_card 0
+click_card 0
+xdotool key Right Return
+
+keys="R D R D R D R D R D 5L D R D"
+inputs=18
+for _ in $(seq 1200); do
+  [ "$(grep -c . "$trace")" -gt $inputs ] && break
+  kill -0 "$GAME" 2>/dev/null || fail "the program ended early"
+  sleep 0.1
+done
+"$build/mofurican-headless" --random 0.5 --keys "$keys" --trace "$MOF_TMP/runner.jsonl"
+python3 "$e2e_lib/traces.py" same "$MOF_TMP/runner.jsonl" "$trace" $inputs || fail "the clicks' trace"
+
+xdotool key Escape
+ends_cleanly "$GAME" 2 "Esc"
+echo "window_pointer: ok"
