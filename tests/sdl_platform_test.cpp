@@ -95,7 +95,9 @@ TEST_F(SdlPlatformTest, InputDuringAWaitComesAfterwardsInOrder) {
   EXPECT_EQ(got[0].key, KeyRight);
   EXPECT_EQ(got[1].key, KeyDown);
   EXPECT_EQ(got[2].key, KeyDown);
-  EXPECT_EQ(got[3].kind, InputEvent::Kind::Click);
+  EXPECT_EQ(got[3].kind, InputEvent::Kind::Pointer);
+  EXPECT_EQ(got[3].x, 400 - 16);  // the visible surface's pixel
+  EXPECT_EQ(got[3].y, 300 - 12);
   EXPECT_EQ(got[4].key, KeyEsc);
 }
 
@@ -112,7 +114,11 @@ TEST_F(SdlPlatformTest, ClicksCountOnTheDrawingAreaOnly) {
                  Case{2, 1004, 752, false}, Case{3, 400, 300, true}}) {
     SdlPlatform pf(c.scale);
     pushClick(c.x, c.y);
-    EXPECT_EQ(drain(pf).size(), c.counts ? 1u : 0u) << c.scale << ": " << c.x << "," << c.y;
+    std::vector<InputEvent> got = drain(pf);
+    ASSERT_EQ(got.size(), c.counts ? 1u : 0u) << c.scale << ": " << c.x << "," << c.y;
+    if (c.counts) {
+      EXPECT_TRUE(got[0].x >= 0 && got[0].x < 768 && got[0].y >= 0 && got[0].y < 576) << c.x << "," << c.y;
+    }
   }
 }
 
