@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window played by the mouse: a click on each card moves the
 # cursor to it, a click on the card under the cursor plays it, and Enter
-# plays as Down does. The trace is the runner's for the same keys.
+# plays as Down does. The trace is the runner's for the same keys, and the
+# game's record keeps those keys.
 set -eu
 build="$1"
 source "$(dirname "$0")/lib/window.sh"
@@ -38,4 +39,24 @@ python3 "$e2e_lib/traces.py" same "$MOF_TMP/runner.jsonl" "$trace" $inputs || fa
 
 xdotool key Escape
 ends_cleanly "$GAME" 2 "Esc"
+
+# A game of its own random source (a test's pinned one is not recorded):
+# its record holds the keys the clicks stood for, and played back it is
+# the same game.
+: >"$trace"
+MOFURICAN_TEST_TRACE="$trace" start_game "$build"
+wait_for_office "$trace" "$GAME" || fail "no office screen"
+click_card 3
+click_card 3
+click_card 0
+inputs=7  # R R R D L L L
+for _ in $(seq 1200); do
+  [ "$(grep -c . "$trace")" -gt $inputs ] && break
+  sleep 0.1
+done
+xdotool key Escape
+ends_cleanly "$GAME" 10 "Esc"
+record=$(ls "$XDG_DATA_HOME"/mofurican/games/*.rec)
+"$build/mofurican-headless" --replay "$record" --trace "$MOF_TMP/replay.jsonl"
+python3 "$e2e_lib/traces.py" same "$MOF_TMP/replay.jsonl" "$trace" || fail "the record of the clicks"
 echo "window_pointer: ok"
