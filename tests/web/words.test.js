@@ -1,12 +1,15 @@
 // The page's own words follow the game's language: the tab's title, the
 // start screen ("tap" on a touch screen, in Chromium, whose driver emulates
-// one) and the end notice with its button.
+// one), the question before Esc ends the game and the end notice with its
+// button.
 'use strict';
 const lib = require('./lib.js');
 
 const WANT = {
-  ja: { title: '株式会社モフリカン！', start: 'クリックかキーではじめます', tap: 'タップしてはじめます', ended: 'おしまい。', again: 'もう一度遊ぶ' },
-  en: { title: 'Mofurican Inc.!', start: 'Click or press a key to start', tap: 'Tap to start', ended: 'The game is over.', again: 'Play again' },
+  ja: { title: '株式会社モフリカン！', start: 'クリックかキーではじめます', tap: 'タップしてはじめます', ended: 'おしまい。', again: 'もう一度遊ぶ',
+    question: 'ゲームを終わりますか？' },
+  en: { title: 'Mofurican Inc.!', start: 'Click or press a key to start', tap: 'Tap to start', ended: 'The game is over.', again: 'Play again',
+    question: 'End the game?' },
 };
 const shown = () => ({ title: document.title, notice: document.getElementById('notice-text').textContent,
   again: document.getElementById('again').textContent, lang: document.documentElement.lang });
@@ -22,6 +25,8 @@ lib.run('web_words', async () => {
       await page.keyboard.press('Shift');
       await lib.waitForTrace(page, 1);
       await page.keyboard.press('Escape');
+      const question = await lib.answer(page, 'yes');
+      lib.check(question === want.question, `${lang}: the question before the end says ${question}`);
       await page.waitForFunction(() => MofPage.state === 'ended', { timeout: 10000, polling: 50 });
       s = await page.evaluate(shown);
       lib.check(s.notice === want.ended && s.again === want.again, `${lang}: the end notice says ${JSON.stringify(s)}`);
@@ -36,5 +41,5 @@ lib.run('web_words', async () => {
       await phone.close();
     }
   });
-  console.log('web_words: the title, the start screen (tap on a phone) and the end notice in Japanese and in English');
+  console.log('web_words: the title, the start screen (tap on a phone), the question and the end notice in Japanese and in English');
 });
