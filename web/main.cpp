@@ -22,6 +22,7 @@ namespace {
 EM_JS(void, page_trace, (const char* line), { MofPage.trace(UTF8ToString(line)); });
 EM_JS(void, page_sound, (const char* line), { MofPage.soundLog(UTF8ToString(line)); });
 EM_JS(void, page_problem, (const char* text), { MofPage.problem(UTF8ToString(text)); });
+EM_JS(void, page_finished, (int day, int score), { MofPage.finished(day, score); });
 // clang-format on
 
 // Hands each finished line to the page.
@@ -65,6 +66,7 @@ void play(const mof::TestHooks& hooks, mof::Language language) {
   }
   TracedApp traced(game.app, game.g, testing ? &trace : nullptr);
   game.run(traced);
+  page_finished(game.g.st.Day, int(game.g.st.Score));
 }
 
 }  // namespace

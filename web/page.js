@@ -103,6 +103,7 @@ const MofPage = {
   trace(line) { window.mofuricanTrace.push(line); },
   soundLog(line) { window.mofuricanSoundLog.push(line); },
   problem(text) { this.say(text); },
+  finished(day, score) { this.reached = { day, score }; },
 
   say(text, offerAgain = false) {
     noticeText.textContent = text;
@@ -265,7 +266,8 @@ function playGame() {
         return;
       }
       MofPage.state = 'ended';
-      MofPage.say(words().ended, true);
+      const { day, score } = MofPage.reached;
+      MofPage.say(`${words().ended}\n${words().reached(day, score)}`, true);
     }, () => MofPage.broken('The game stopped with an error; reload the page to play again.'));
 }
 

@@ -8,6 +8,7 @@ const PAGE_WORDS = {
     start: 'クリックかキーではじめます',
     startTouch: 'タップしてはじめます',
     ended: 'おしまい。',
+    reached: (day, score) => `${Math.min(day, 45)}日目まで　スコア ${score}`,
     again: 'もう一度遊ぶ',
   },
   en: {
@@ -16,6 +17,7 @@ const PAGE_WORDS = {
     start: 'Click or press a key to start',
     startTouch: 'Tap to start',
     ended: 'The game is over.',
+    reached: (day, score) => `Day ${Math.min(day, 45)} reached · score ${score}`,
     again: 'Play again',
   },
 };

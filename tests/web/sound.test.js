@@ -19,7 +19,7 @@ lib.run('web_sound', async () => {
       return !note.hidden && [MofPage.audio ? MofPage.audio.state : 'none', note.textContent];
     }, { polling: 100, timeout: 30000 })).jsonValue();
     if (note !== null) {
-      lib.check(/^no sound: ./.test(note) && state !== 'running', `the line "${note}" with the device ${state}`);
+      lib.check(/^(no sound: |音が出ません：)./.test(note) && state !== 'running', `the line "${note}" with the device ${state}`);
     }
     lib.check(!noServer || note !== null, 'with no sound server, the page says nothing of the sound');
     await lib.pressKeys(page, ['ArrowRight']);

@@ -1,14 +1,14 @@
 // The page's own words follow the game's language: the tab's title, the
 // start screen ("tap" on a touch screen, in Chromium, whose driver emulates
-// one), the question before Esc ends the game and the end notice with its
-// button.
+// one), the question before Esc ends the game, the end notice with the day
+// reached, the score and its button, and the guide behind the "?" button.
 'use strict';
 const lib = require('./lib.js');
 
 const WANT = {
-  ja: { title: '株式会社モフリカン！', start: 'クリックかキーではじめます', tap: 'タップしてはじめます', ended: 'おしまい。', again: 'もう一度遊ぶ',
+  ja: { title: '株式会社モフリカン！', start: 'クリックかキーではじめます', tap: 'タップしてはじめます', ended: 'おしまい。\n1日目まで　スコア 0', again: 'もう一度遊ぶ',
     question: 'ゲームを終わりますか？' },
-  en: { title: 'Mofurican Inc.!', start: 'Click or press a key to start', tap: 'Tap to start', ended: 'The game is over.', again: 'Play again',
+  en: { title: 'Mofurican Inc.!', start: 'Click or press a key to start', tap: 'Tap to start', ended: 'The game is over.\nDay 1 reached · score 0', again: 'Play again',
     question: 'End the game?' },
 };
 const shown = () => ({ title: document.title, notice: document.getElementById('notice-text').textContent,
@@ -24,6 +24,12 @@ lib.run('web_words', async () => {
       lib.check(s.title === want.title && s.notice === want.start && s.lang === lang, `${lang}: the start screen says ${JSON.stringify(s)}`);
       await page.keyboard.press('Shift');
       await lib.waitForTrace(page, 1);
+      await page.click('#guide-open');
+      const guide = await page.evaluate(() => ({ open: !document.getElementById('guide').hidden,
+        heading: document.querySelector('#guide h1').textContent }));
+      lib.check(guide.open && guide.heading === want.title, `${lang}: the guide shows ${JSON.stringify(guide)}`);
+      await page.click('#guide-close');
+      lib.check(await page.evaluate(() => document.getElementById('guide').hidden), `${lang}: the guide does not close`);
       await page.keyboard.press('Escape');
       const question = await lib.answer(page, 'yes');
       lib.check(question === want.question, `${lang}: the question before the end says ${question}`);
