@@ -10,9 +10,10 @@
 <p>あなたはモフリカンを育てて売る小さな会社の社長です。45日のあいだ、6人の社員が毎日ひとりずつ出社してきます。そのたびに、その日の6枚の仕事カードから1枚を選んで任せましょう。社員にはそれぞれ得意な仕事と体力があります。</p>
 <h2>操作</h2>
 <ul><li><kbd>←</kbd> <kbd>→</kbd> カードを選ぶ（会社の窓に見積もりが出ます）</li>
-<li><kbd>↓</kbd> 選んだカードの仕事をさせる</li>
-<li><kbd>Esc</kbd> ゲームをおわる　<kbd>M</kbd> 音を消す・戻す　<kbd>−</kbd> <kbd>+</kbd> 音量</li>
-<li>タッチ画面では、ゲームの下（横向きなら横）の ← ↓ → ボタンで同じことができます。</li></ul>
+<li><kbd>↓</kbd> <kbd>Enter</kbd> 選んだカードの仕事をさせる</li>
+<li>マウスでも遊べます。カードをクリックすると選び、選んだカードをもう一度クリックすると仕事をさせます。エンディングではメッセージの窓をクリックすると次へ進みます。</li>
+<li><kbd>Esc</kbd> ゲームをおわる（確かめてからおわります）　<kbd>M</kbd> 音を消す・戻す　<kbd>−</kbd> <kbd>+</kbd> 音量</li>
+<li>タッチ画面では、カードをタップしても、ゲームの下（横向きなら横）の ← ↓ → ボタンでも同じことができます。</li></ul>
 <h2>遊び方</h2>
 <ul><li><b>カード</b>　えさを買う・たまごを買う・きたえる・売る・おやすみ・あたためる・えさ当番・計画書・ホロイ。どのカードも1日に1回だけ。使ったカードには×がつきます。</li>
 <li><b>牧場</b>　上から、たまご・赤ちゃん・子ども・おとな・よろい。たまごはあたためるとかえり、えさ当番でえさをもらって育ち、おとなになるとよろいを着ます。よろいのモフリカンはきたえてから売りましょう。売上だけが収入で、スコアになります。</li>
@@ -30,9 +31,10 @@
 <p>You are the president of a small company that breeds and sells Mofuricans. For 45 working days your six employees come in one after another, and for each of them you pick one of the day's six job cards. Each has their own skills and stamina.</p>
 <h2>Controls</h2>
 <ul><li><kbd>←</kbd> <kbd>→</kbd> choose a card (the company window shows what it would do)</li>
-<li><kbd>↓</kbd> the employee does the job on the chosen card</li>
-<li><kbd>Esc</kbd> end the game · <kbd>M</kbd> sound off and on · <kbd>−</kbd> <kbd>+</kbd> volume</li>
-<li>On a touch screen the ← ↓ → buttons below the game (beside it, held sideways) do the same.</li></ul>
+<li><kbd>↓</kbd> <kbd>Enter</kbd> the employee does the job on the chosen card</li>
+<li>With the mouse: click a card to choose it, and the chosen card again to play it; in the ending, click the message window for the next line.</li>
+<li><kbd>Esc</kbd> end the game (you are asked first) · <kbd>M</kbd> sound off and on · <kbd>−</kbd> <kbd>+</kbd> volume</li>
+<li>On a touch screen, tap the cards, or use the ← ↓ → buttons below the game (beside it, held sideways).</li></ul>
 <h2>How to play</h2>
 <ul><li><b>The cards</b>: Buy Feed, Buy Eggs, Train, Sell, Rest, Incubate, Feeding, Plan and Horoi. Each card can be played once a day; a played card is crossed out.</li>
 <li><b>The farm</b>, top to bottom: eggs, babies, children, adults and armoured Mofuricans. Incubated eggs hatch, Feeding makes the young grow, and grown adults put on armour. Train the armoured ones, then sell them: sales are your only income and your score.</li>
