@@ -24,7 +24,9 @@ std::string numberText(long v) {
   return std::string(v >= 0 ? text : text + 1, end);
 }
 
-void MojiSyu(Game& g, int PA, int PB, int PC, Rgb PL) { g.Display[PA].text = {PB, PC == 1, PL}; }
+void MojiSyu(Game& g, int PA, int PB, int PC, Rgb PL) {
+  g.Display[PA].text = {PB, PC == 1, PL, !g.st.language.japanese()};
+}
 
 void Locate(Game& g, int PA, int PX, int PY, std::string_view PS) {
   DrawSurface& d = g.Display[PA];

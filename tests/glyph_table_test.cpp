@@ -24,7 +24,9 @@ struct Drawn {
   std::string text;
   int points;
   bool bold;
+  bool latin;
   auto operator<=>(const Drawn&) const = default;
+  TextStyle style(Rgb color) const { return {points, bold, color, latin}; }
 };
 
 // The desktop renderer, noting every text and style it is asked for.
@@ -32,7 +34,7 @@ class RecordingText : public TextRenderer {
  public:
   explicit RecordingText(TextRenderer& inner) : inner_(inner) {}
   void draw(Surface& s, int x, int y, std::string_view utf8, const TextStyle& style) override {
-    drawn.insert({std::string(utf8), style.points, style.bold});
+    drawn.insert({std::string(utf8), style.points, style.bold, style.latin});
     inner_.draw(s, x, y, utf8, style);
   }
   std::set<Drawn> drawn;
@@ -85,8 +87,9 @@ class GlyphTableTest : public testing::Test {
       for (size_t i = 0; i < entries.size() && i < texts.size(); ++i) {
         const TextBox& box = entries[i].box;
         if (box.right < box.x) continue;  // not drawn on the screen (the window title)
-        out.insert({std::string(texts[i]), box.points, box.bold});
-        if (entries[i].widest) out.insert({entries[i].widest(texts[i]), box.points, box.bold});
+        const bool latin = !language.japanese();
+        out.insert({std::string(texts[i]), box.points, box.bold, latin});
+        if (entries[i].widest) out.insert({entries[i].widest(texts[i]), box.points, box.bold, latin});
       }
     }
     return out;
@@ -101,7 +104,9 @@ RecordingText* GlyphTableTest::recorded = nullptr;
 
 TEST_F(GlyphTableTest, WholeGamesDrawManyTexts) {
   EXPECT_GT(recorded->drawn.size(), 200u);
-  EXPECT_TRUE(recorded->drawn.count({"☆☆　おしまい　☆☆", 10, false})) << "the won game reaches its last line";
+  EXPECT_TRUE(recorded->drawn.count({"☆☆　おしまい　☆☆", 10, false, false}))
+      << "the won game reaches its last line";
+  EXPECT_TRUE(recorded->drawn.count({"☆☆  The End  ☆☆", 10, false, true})) << "the English game's last line";
 }
 
 TEST_F(GlyphTableTest, HasEveryCharacterOfEveryText) {
@@ -109,10 +114,10 @@ TEST_F(GlyphTableTest, HasEveryCharacterOfEveryText) {
   Surface s(768, 40);
   std::set<Drawn> texts = textTables();
   texts.insert(recorded->drawn.begin(), recorded->drawn.end());
-  for (const Drawn& d : texts) table.draw(s, 0, 0, d.text, {d.points, d.bold, kBlack});
+  for (const Drawn& d : texts) table.draw(s, 0, 0, d.text, d.style(kBlack));
   for (const GlyphKey& k : table.missing())
     ADD_FAILURE() << "no glyph U+" << std::hex << uint32_t(k.cp) << std::dec << " at " << int(k.ppem) << " px"
-                  << (k.bold ? " bold" : "");
+                  << (k.bold ? " bold" : "") << (k.latin ? " Latin" : "");
 }
 
 TEST_F(GlyphTableTest, TablesMissingGlyphIsReported) {
@@ -132,7 +137,7 @@ TEST_F(GlyphTableTest, DrawsTheDesktopsPixels) {
     Surface a(768, 40), b(768, 40);
     for (int y = 0; y < 40; y += 2) drawLine(a, 0, y, 767, y, {95, 96, 143});
     b = a;
-    const TextStyle style{d.points, d.bold, {255, 255, 255}};
+    const TextStyle style = d.style({255, 255, 255});
     desktop->draw(a, 3, 5, d.text, style);
     table.draw(b, 3, 5, d.text, style);
     bool same = true;

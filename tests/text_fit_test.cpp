@@ -22,9 +22,9 @@ class TextFit : public testing::Test {
   static void TearDownTestSuite() { delete renderer; }
 
   // The rightmost inked column of `text` drawn as in `box`; -1 for no ink.
-  static int inkRight(std::string_view text, const TextBox& box) {
+  static int inkRight(std::string_view text, const TextBox& box, bool latin) {
     Surface s(kWidth, kHeight);
-    renderer->draw(s, box.x, kTop, text, {box.points, box.bold, {255, 255, 255}});
+    renderer->draw(s, box.x, kTop, text, {box.points, box.bold, {255, 255, 255}, latin});
     for (int x = kWidth - 1; x >= 0; --x)
       for (int y = 0; y < kHeight; ++y)
         if (s.pixel(x, y) != 0) return x;
@@ -32,9 +32,10 @@ class TextFit : public testing::Test {
   }
 
   // What is wrong with a text in its box, if anything.
-  static std::optional<std::string> misfit(std::string_view text, const TextBox& box) {
+  // latin: in the Latin face, as English texts are drawn.
+  static std::optional<std::string> misfit(std::string_view text, const TextBox& box, bool latin = false) {
     if (text.find_first_of("\n\r\t") != std::string_view::npos) return "has a line break or tab";
-    const int right = inkRight(text, box);
+    const int right = inkRight(text, box, latin);
     if (right > box.right)
       return "is " + std::to_string(right - box.right) + " px too wide for its " +
              std::to_string(box.width()) + " px at " + std::to_string(box.points) + " pt";
@@ -61,7 +62,7 @@ TEST_F(TextFit, EveryTextOfEveryLanguageFitsItsBox) {
       const TextEntry& e = entries[i];
       if (e.box.right < e.box.x || keptAsTheOriginal(l, e)) continue;  // the window title has no box
       const std::string shown = e.widest(texts[i]);
-      const std::optional<std::string> problem = misfit(shown, e.box);
+      const std::optional<std::string> problem = misfit(shown, e.box, !l.japanese());
       EXPECT_FALSE(problem) << l.code << ", " << e.context << ": \"" << shown << "\" "
                             << problem.value_or("");
       ++checked;
@@ -87,8 +88,9 @@ TEST_F(TextFit, ALineTooLongIsFound) {
 // language keeps it where the Japanese one stands.
 TEST_F(TextFit, TheMarkersTriangleStaysInPlace) {
   const TextBox box = textEntries().front().box;
-  const int japanese = inkRight(closingMarker(kJapanese), box);
-  for (const Language& l : languages()) EXPECT_NEAR(inkRight(closingMarker(l), box), japanese, 3) << l.code;
+  const int japanese = inkRight(closingMarker(kJapanese), box, false);
+  for (const Language& l : languages())
+    EXPECT_NEAR(inkRight(closingMarker(l), box, !l.japanese()), japanese, 3) << l.code;
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ Rect blend(Surface& s, int gx, int gy, const GlyphView& g, Rgb c) {
 
 int pixelsPerEm(int points) { return std::clamp(int(std::lround(points * 96.0 / 72.0)), 1, 255); }
 
+bool latinDrawn(char32_t cp) { return (cp >= 0x20 && cp < 0x7F) || cp == U'…'; }
+
 char32_t nextCodePoint(std::string_view s, size_t& i) {
   auto byte = [&](size_t k) { return uint8_t(s[k]); };
   uint8_t lead = byte(i);
@@ -67,7 +69,8 @@ void paintLine(Surface& s, int x, int y, std::string_view utf8, const TextStyle&
   int pen = x;
   Rect painted{};
   for (size_t i = 0; i < utf8.size();) {
-    const GlyphView& g = glyphs.glyph({nextCodePoint(utf8, i), uint8_t(ppem), style.bold});
+    const char32_t cp = nextCodePoint(utf8, i);
+    const GlyphView& g = glyphs.glyph({cp, uint8_t(ppem), style.bold, style.latin && latinDrawn(cp)});
     painted = unite(painted, blend(s, pen + g.left, baseline - g.top, g, style.color));
     pen += g.advance;
   }

@@ -22,12 +22,17 @@ struct GlyphKey {
   char32_t cp = 0;
   uint8_t ppem = 0;
   bool bold = false;
+  bool latin = false;  // from the Latin face
   bool operator==(const GlyphKey&) const = default;
   auto operator<=>(const GlyphKey&) const = default;
 };
 
 // 96 dots per inch: 10 pt is 13 pixels per em, 11 pt is 15.
 int pixelsPerEm(int points);
+
+// The characters a Latin style takes from the Latin face: printable ASCII
+// and the ellipsis.
+bool latinDrawn(char32_t cp);
 
 // Decodes one code point at s[i] and moves i past it; a broken sequence gives
 // the replacement character and skips one byte.

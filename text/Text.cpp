@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ namespace {
 
 constexpr const char* kNoFontMessage =
     "mofurican: no Japanese font found — install the Debian package fonts-ipafont-gothic";
+
+// The Latin face: made for reading on screens at small sizes, hinted, and
+// narrow enough for the boxes the Japanese texts were written for.
+constexpr const char* kLatinFamily = "DejaVu Sans Condensed";
+constexpr const char* kLatinBold = "DejaVu Sans Condensed:bold";
 
 // A face is good enough only if it has these: kana, a few kanji, the marks of
 // the game's texts (plus printable ASCII, checked separately).
@@ -73,7 +79,7 @@ class GlyphCache {
   };
 
   static size_t slotOf(GlyphKey k) {
-    uint32_t h = (uint32_t(k.cp) * 2654435761u) ^ (uint32_t(k.ppem) << 1 | k.bold) * 40503u;
+    uint32_t h = (uint32_t(k.cp) * 2654435761u) ^ (uint32_t(k.ppem) << 2 | k.bold << 1 | k.latin) * 40503u;
     return h & (kSlots - 1);
   }
 
@@ -132,6 +138,12 @@ std::vector<FaceFile> candidateFaces() {
   return out;
 }
 
+bool coversLatin(FT_Face face) {
+  for (char32_t c = 0x20; c < 0x7F; ++c)
+    if (FT_Get_Char_Index(face, c) == 0) return false;
+  return FT_Get_Char_Index(face, U'…') != 0;
+}
+
 bool coversGameText(FT_Face face) {
   for (char32_t c = 0x20; c < 0x7F; ++c)
     if (FT_Get_Char_Index(face, c) == 0) return false;
@@ -148,19 +160,73 @@ struct FaceCloser {
 using LibraryHandle = std::unique_ptr<FT_LibraryRec_, LibraryCloser>;
 using FaceHandle = std::unique_ptr<FT_FaceRec_, FaceCloser>;
 
-// Rasterises each glyph as it is asked for, with the face it was opened on.
+// The face in file, if it opens, is scalable and covers what is needed.
+FaceHandle openFace(FT_Library library, const FaceFile& file, bool (*covers)(FT_Face)) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, file.path.c_str(), file.index, &face)) return nullptr;
+  FaceHandle handle(face);
+  if (!FT_IS_SCALABLE(face) || !covers(face)) return nullptr;
+  return handle;
+}
+
+// True when fontconfig's font is of the Latin family, and bold if asked.
+bool isLatinFamily(FcPattern* font, bool bold) {
+  int weight = 0;
+  FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+  if (bold && weight < FC_WEIGHT_BOLD) return false;
+  FcChar8* family = nullptr;
+  for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+    if (std::string_view(reinterpret_cast<const char*>(family)) == kLatinFamily) return true;
+  return false;
+}
+
+// The Latin face, regular or bold; none when fontconfig has no such face
+// (it always offers some other) or it lacks a Latin letter: the Japanese
+// face then draws the Latin letters too.
+FaceHandle latinFace(FT_Library library, bool bold) {
+  std::vector<FaceFile> files;
+  FcResult result;
+  FcPattern* pattern = preparedPattern(bold ? kLatinBold : kLatinFamily);
+  if (!pattern) return nullptr;
+  if (FcPattern* font = FcFontMatch(nullptr, pattern, &result)) {
+    if (isLatinFamily(font, bold)) addFaceFile(files, font);
+    FcPatternDestroy(font);
+  }
+  FcPatternDestroy(pattern);
+  return files.empty() ? nullptr : openFace(library, files[0], coversLatin);
+}
+
+// One face, at the size last asked of it.
+class SizedFace {
+ public:
+  explicit SizedFace(FaceHandle face) : face_(std::move(face)) {}
+  FT_Face at(int ppem) {
+    if (ppem != sizeSet_) FT_Set_Pixel_Sizes(face_.get(), 0, FT_UInt(ppem));
+    sizeSet_ = ppem;
+    return face_.get();
+  }
+
+ private:
+  FaceHandle face_;
+  int sizeSet_ = 0;
+};
+
+// Rasterises each glyph as it is asked for, with the faces it was opened
+// on: Latin glyphs from the Latin faces when there are any (bold from the
+// bold face, else emboldened), the rest from the Japanese face.
 class FreeTypeGlyphs : public GlyphSource {
  public:
-  FreeTypeGlyphs(LibraryHandle library, FaceHandle face)
-      : library_(std::move(library)), face_(std::move(face)) {
+  FreeTypeGlyphs(LibraryHandle library, FaceHandle japanese, FaceHandle latin, FaceHandle latinBold)
+      : library_(std::move(library)), japanese_(std::move(japanese)) {
+    if (latin) latin_.emplace(std::move(latin));
+    if (latin_ && latinBold) latinBold_.emplace(std::move(latinBold));
     ascender_.fill(-1);
   }
 
+  // The Japanese face's: a line box is the same in either face.
   int ascender(int ppem) override {
-    if (ascender_[ppem] < 0) {
-      useSize(ppem);
-      ascender_[ppem] = int16_t((face_->size->metrics.ascender + 63) >> 6);
-    }
+    if (ascender_[ppem] < 0)
+      ascender_[ppem] = int16_t((japanese_.at(ppem)->size->metrics.ascender + 63) >> 6);
     return ascender_[ppem];
   }
 
@@ -168,13 +234,15 @@ class FreeTypeGlyphs : public GlyphSource {
   // loading fails, no advance).
   const GlyphView& glyph(GlyphKey key) override {
     rendered_ = {};
-    useSize(key.ppem);
-    FT_UInt index = FT_Get_Char_Index(face_.get(), key.cp);
-    if (FT_Load_Glyph(face_.get(), index, FT_LOAD_NO_BITMAP)) return rendered_;
-    FT_GlyphSlot slot = face_->glyph;
+    const bool boldFace = key.latin && key.bold && latinBold_;
+    SizedFace& sized = boldFace ? *latinBold_ : key.latin && latin_ ? *latin_ : japanese_;
+    FT_Face face = sized.at(key.ppem);
+    FT_UInt index = FT_Get_Char_Index(face, key.cp);
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP)) return rendered_;
+    FT_GlyphSlot slot = face->glyph;
     rendered_.advance = int((slot->advance.x + 32) >> 6);
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return rendered_;
-    if (key.bold) FT_Outline_Embolden(&slot->outline, boldStrength(key.ppem));
+    if (key.bold && !boldFace) FT_Outline_Embolden(&slot->outline, boldStrength(key.ppem));
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
       return rendered_;
     const FT_Bitmap& b = slot->bitmap;
@@ -188,18 +256,12 @@ class FreeTypeGlyphs : public GlyphSource {
   }
 
  private:
-  void useSize(int ppem) {
-    if (ppem == sizeSet_) return;
-    FT_Set_Pixel_Sizes(face_.get(), 0, FT_UInt(ppem));
-    sizeSet_ = ppem;
-  }
-
   // Outline widening for bold, in 26.6 pixels: a twentieth of the em.
   static FT_Pos boldStrength(int ppem) { return FT_Pos(ppem) * 64 / 20; }
 
   LibraryHandle library_;
-  FaceHandle face_;  // after the library: closed before it
-  int sizeSet_ = 0;
+  SizedFace japanese_;  // the faces after the library: closed before it
+  std::optional<SizedFace> latin_, latinBold_;
   std::array<int16_t, 256> ascender_{};
   GlyphView rendered_;
 };
@@ -239,11 +301,10 @@ std::unique_ptr<GlyphSource> openFreeTypeGlyphs() {
   if (FT_Init_FreeType(&library)) throw FontMissing(kNoFontMessage);
   LibraryHandle libraryHandle(library);
   for (const FaceFile& file : candidateFaces()) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file.path.c_str(), file.index, &face)) continue;
-    FaceHandle faceHandle(face);
-    if (FT_IS_SCALABLE(face) && coversGameText(face))
-      return std::make_unique<FreeTypeGlyphs>(std::move(libraryHandle), std::move(faceHandle));
+    FaceHandle face = openFace(library, file, coversGameText);
+    if (face)
+      return std::make_unique<FreeTypeGlyphs>(std::move(libraryHandle), std::move(face),
+                                              latinFace(library, false), latinFace(library, true));
   }
   throw FontMissing(kNoFontMessage);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Japanese text through FreeType, with the face fontconfig finds
-// (IPAPGothic first, then any Japanese sans-serif). 96 dots per inch;
-// bold by emboldening the outline; glyphs cached.
+// Text through FreeType, with the faces fontconfig finds: IPAPGothic first,
+// then any Japanese sans-serif; for the Latin letters of English texts,
+// DejaVu Sans Condensed, hinted for small sizes. 96 dots per inch; bold by
+// emboldening the outline; glyphs cached.
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -14,6 +15,9 @@ struct TextStyle {
   int points = 9;
   bool bold = false;
   Rgb color{};
+  // Latin letters, figures and punctuation in the Latin face (English
+  // texts); everything else, and every Japanese text, in the Japanese face.
+  bool latin = false;
 };
 
 // No usable Japanese face. what() is one line for the player.

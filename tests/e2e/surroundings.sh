@@ -182,5 +182,20 @@ else
   echo "surroundings ($check_case): $(cat "$MOF_TMP/err")"
 fi
 
+# The Japanese font alone: the English game draws its Latin letters with it
+# and plays on, saying nothing.
+check_case="no Latin font"
+ipa=$(fc-match -f '%{file}' IPAPGothic)
+printf '<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' "$(dirname "$ipa")" "$MOF_TMP/fc-cache" \
+  >"$MOF_TMP/japanese-fonts.conf"
+status=0
+FONTCONFIG_FILE="$MOF_TMP/japanese-fonts.conf" "$build/mofurican-headless" --lang en --random 0.5 --keys "R D" \
+  --shot "$MOF_TMP/latin.png" 2>"$MOF_TMP/err" || status=$?
+if [ "$status" -ne 0 ] || [ -s "$MOF_TMP/err" ] || [ ! -s "$MOF_TMP/latin.png" ]; then
+  fail "exit status $status: $(cat "$MOF_TMP/err")"
+else
+  echo "surroundings ($check_case): the English game plays with the Japanese face's Latin letters"
+fi
+
 check_case=
 checks_done

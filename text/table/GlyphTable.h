@@ -10,6 +10,7 @@ struct Entry {
   char32_t cp;
   uint8_t ppem;
   uint8_t bold;
+  uint8_t latin;  // from the Latin face
   int8_t left, top;
   uint8_t width, rows, advance;
   uint32_t offset;  // into kCoverage; width x rows bytes
@@ -19,7 +20,7 @@ struct Ascender {
   uint8_t ppem, pixels;
 };
 
-// Sorted by (cp, ppem, bold).
+// Sorted by (cp, ppem, bold, latin).
 extern const Entry kEntries[];
 extern const size_t kEntryCount;
 extern const Ascender kAscenders[];

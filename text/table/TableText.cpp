@@ -8,6 +8,10 @@ namespace mof {
 
 namespace table = glyph_table;
 
+namespace {
+GlyphKey keyOf(const table::Entry& e) { return {e.cp, e.ppem, e.bold != 0, e.latin != 0}; }
+}  // namespace
+
 struct TableText::Source : GlyphSource {
   int ascender(int ppem) override {
     for (size_t i = 0; i < table::kAscenderCount; ++i)
@@ -17,11 +21,9 @@ struct TableText::Source : GlyphSource {
 
   const GlyphView& glyph(GlyphKey key) override {
     const table::Entry* end = table::kEntries + table::kEntryCount;
-    const table::Entry* e =
-        std::lower_bound(table::kEntries, end, key, [](const table::Entry& a, GlyphKey k) {
-          return GlyphKey{a.cp, a.ppem, a.bold != 0} < k;
-        });
-    if (e == end || GlyphKey{e->cp, e->ppem, e->bold != 0} != key) {
+    const table::Entry* e = std::lower_bound(table::kEntries, end, key,
+                                             [](const table::Entry& a, GlyphKey k) { return keyOf(a) < k; });
+    if (e == end || keyOf(*e) != key) {
       missing.insert(key);
       view = {};
       return view;

@@ -1,7 +1,8 @@
 // mofurican-glyphs: rasterises every glyph the game can draw into a C++
 // source of plain data (text/table/GlyphTable.h), with the desktop's FreeType
 // path: printable ASCII and every character of the game's own text tables,
-// in every language it has, so a new text or language joins by itself.
+// in every language it has, so a new text or language joins by itself; the
+// Latin letters also from the Latin face, as English texts draw them.
 //
 //   mofurican-glyphs OUT.cpp
 #include <cstdio>
@@ -43,24 +44,34 @@ std::set<char32_t> charactersOfTexts() {
   return chars;
 }
 
+// One entry and its coverage bytes; returns how many bytes.
+size_t writeEntry(std::ostream& entries, std::ostream& coverage, GlyphKey key, const GlyphView& g,
+                  size_t offset) {
+  entries << "    {0x" << std::hex << uint32_t(key.cp) << std::dec << ", " << int(key.ppem) << ", "
+          << int(key.bold) << ", " << int(key.latin) << ", " << g.left << ", " << g.top << ", " << g.width
+          << ", " << g.rows << ", " << g.advance << ", " << offset << "},\n";
+  for (int y = 0; y < g.rows; ++y) {
+    coverage << "   ";
+    for (int x = 0; x < g.width; ++x) coverage << ' ' << int(g.coverage[y * g.pitch + x]) << ',';
+    coverage << '\n';
+  }
+  return size_t(g.width) * g.rows;
+}
+
+// Each character in every style, and in the Latin face too where English
+// texts take it from there; in the order of GlyphKey.
 void writeTable(std::ostream& out, GlyphSource& glyphs, const std::set<char32_t>& chars) {
   std::ostringstream entries, coverage;
   size_t offset = 0, count = 0;
   for (char32_t cp : chars) {
     for (int points : kPoints) {
       for (bool bold : {false, true}) {
-        int ppem = pixelsPerEm(points);
-        const GlyphView& g = glyphs.glyph({cp, uint8_t(ppem), bold});
-        entries << "    {0x" << std::hex << uint32_t(cp) << std::dec << ", " << ppem << ", " << int(bold)
-                << ", " << g.left << ", " << g.top << ", " << g.width << ", " << g.rows << ", " << g.advance
-                << ", " << offset << "},\n";
-        for (int y = 0; y < g.rows; ++y) {
-          coverage << "   ";
-          for (int x = 0; x < g.width; ++x) coverage << ' ' << int(g.coverage[y * g.pitch + x]) << ',';
-          coverage << '\n';
+        for (bool latin : {false, true}) {
+          if (latin && !latinDrawn(cp)) continue;
+          const GlyphKey key{cp, uint8_t(pixelsPerEm(points)), bold, latin};
+          offset += writeEntry(entries, coverage, key, glyphs.glyph(key), offset);
+          ++count;
         }
-        offset += size_t(g.width) * g.rows;
-        ++count;
       }
     }
   }
