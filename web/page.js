@@ -233,6 +233,19 @@ function markLanguage() {
   for (const button of document.querySelectorAll('#language button')) {
     button.setAttribute('aria-pressed', String(button.dataset.lang === code));
   }
+  labelControls();
+}
+
+// The names screen readers and tooltips give the page's buttons.
+function labelControls() {
+  const w = words();
+  const full = document.getElementById('fullscreen');
+  full.title = w.fullscreen;
+  full.setAttribute('aria-label', w.fullscreen);
+  document.getElementById('touch').setAttribute('aria-label', w.keys);
+  document.getElementById('language').setAttribute('aria-label', w.language);
+  const names = { 37: w.left, 40: w.down, 39: w.right };
+  for (const button of document.querySelectorAll('#touch button')) button.setAttribute('aria-label', names[button.dataset.key]);
 }
 
 function sayStart() {

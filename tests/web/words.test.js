@@ -7,12 +7,13 @@ const lib = require('./lib.js');
 
 const WANT = {
   ja: { title: '株式会社モフリカン！', start: 'クリックかキーではじめます', tap: 'タップしてはじめます', ended: 'おしまい。\n1日目まで　スコア 0', again: 'もう一度遊ぶ',
-    question: 'ゲームを終わりますか？' },
+    question: 'ゲームを終わりますか？', labels: ['左のカードへ', 'このカードの仕事をさせる', '右のカードへ', '全画面'] },
   en: { title: 'Mofurican Inc.!', start: 'Click or press a key to start', tap: 'Tap to start', ended: 'The game is over.\nDay 1 reached · score 0', again: 'Play again',
-    question: 'End the game?' },
+    question: 'End the game?', labels: ['Card to the left', 'Play this card', 'Card to the right', 'Fullscreen'] },
 };
 const shown = () => ({ title: document.title, notice: document.getElementById('notice-text').textContent,
-  again: document.getElementById('again').textContent, lang: document.documentElement.lang });
+  again: document.getElementById('again').textContent, lang: document.documentElement.lang,
+  labels: [...document.querySelectorAll('#touch button, #fullscreen')].map((b) => b.getAttribute('aria-label')) });
 
 lib.run('web_words', async () => {
   await lib.withBrowser(async (address, b) => {
@@ -21,7 +22,8 @@ lib.run('web_words', async () => {
       await page.goto(`${address}?lang=${lang}&test-random=0.5`);
       await page.waitForFunction(() => window.MofPage && MofPage.state === 'ready', { timeout: 20000 });
       let s = await page.evaluate(shown);
-      lib.check(s.title === want.title && s.notice === want.start && s.lang === lang, `${lang}: the start screen says ${JSON.stringify(s)}`);
+      lib.check(s.title === want.title && s.notice === want.start && s.lang === lang &&
+        s.labels.join() === want.labels.join(), `${lang}: the start screen says ${JSON.stringify(s)}`);
       await page.keyboard.press('Shift');
       await lib.waitForTrace(page, 1);
       await page.click('#guide-open');
