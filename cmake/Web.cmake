@@ -70,8 +70,12 @@ add_custom_target(mofurican_site ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${icons}/64x64.png ${MOF_SITE_DIR}/icons/64.png
   COMMAND ${CMAKE_COMMAND} -E copy ${icons}/192x192.png ${MOF_SITE_DIR}/icons/192.png
   COMMAND ${CMAKE_COMMAND} -E copy ${icons}/512x512.png ${MOF_SITE_DIR}/icons/512.png
+  # The preview a link to the page shows, one per language.
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/office.png ${MOF_SITE_DIR}/preview-ja.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/office-en.png ${MOF_SITE_DIR}/preview-en.png
   # Last: the service worker lists every file written above.
   COMMAND ${CMAKE_COMMAND} -DSITE=${MOF_SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
     -P ${CMAKE_SOURCE_DIR}/cmake/SiteCache.cmake
-  DEPENDS mofurican ${site_files} ${CMAKE_SOURCE_DIR}/web/sw.js.in ${CMAKE_SOURCE_DIR}/cmake/SiteCache.cmake
+  DEPENDS mofurican ${site_files} ${CMAKE_SOURCE_DIR}/docs/office.png ${CMAKE_SOURCE_DIR}/docs/office-en.png
+    ${CMAKE_SOURCE_DIR}/web/sw.js.in ${CMAKE_SOURCE_DIR}/cmake/SiteCache.cmake
   COMMENT "Writing the site to ${MOF_SITE_DIR}")

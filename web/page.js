@@ -227,6 +227,8 @@ function markLanguage() {
   const code = shownLanguage();
   document.documentElement.lang = code;
   document.title = words().title;
+  document.querySelector('meta[property="og:title"]').content = words().title;
+  document.querySelector('meta[property="og:image"]').content = `preview-${code}.png`;
   again.textContent = words().again;
   if (MofPage.state === 'loading') noticeText.textContent = words().loading;
   if (MofPage.state === 'ready') sayStart();
