@@ -153,20 +153,20 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   return cl;
 }
 
-TestHooks readTestHooks(EnvLookup lookup) {
+TestHooks readTestHooks(EnvLookup lookup, const TestHookNames& names) {
   TestHooks hooks;
-  if (const char* s = setting(lookup, "MOFURICAN_TEST_SEED")) {
+  if (const char* s = setting(lookup, names.seed)) {
     hooks.seed = parseNumber<unsigned long long>(s);
-    if (!hooks.seed) throw BadCommandLine("MOFURICAN_TEST_SEED wants a whole number");
+    if (!hooks.seed) throw BadCommandLine(std::string(names.seed) + " wants a whole number");
   }
-  if (const char* r = setting(lookup, "MOFURICAN_TEST_RANDOM")) {
+  if (const char* r = setting(lookup, names.random)) {
     hooks.random = parseReal(r);
     if (!hooks.random || !(*hooks.random >= 0 && *hooks.random < 1)) {
-      throw BadCommandLine("MOFURICAN_TEST_RANDOM wants a number from 0 up to (not including) 1");
+      throw BadCommandLine(std::string(names.random) + " wants a number from 0 up to (not including) 1");
     }
   }
-  if (const char* t = setting(lookup, "MOFURICAN_TEST_TRACE")) hooks.trace = t;
-  if (const char* l = setting(lookup, "MOFURICAN_TEST_SOUND_LOG")) hooks.soundLog = l;
+  if (const char* t = names.trace ? setting(lookup, names.trace) : nullptr) hooks.trace = t;
+  if (const char* l = names.soundLog ? setting(lookup, names.soundLog) : nullptr) hooks.soundLog = l;
   return hooks;
 }
 

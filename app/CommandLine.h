@@ -71,9 +71,16 @@ struct TestHooks {
   std::optional<std::string> trace, soundLog;
 };
 
+// The names the test settings are read by, and said by in a refusal.
+struct TestHookNames {
+  const char *seed, *random, *trace, *soundLog;  // null: not read there
+};
+constexpr TestHookNames kTestEnvironment{"MOFURICAN_TEST_SEED", "MOFURICAN_TEST_RANDOM",
+                                         "MOFURICAN_TEST_TRACE", "MOFURICAN_TEST_SOUND_LOG"};
+
 // getenv-like lookup, so that tests need not change the real environment.
 using EnvLookup = const char* (*)(const char*);
 // Throws BadCommandLine for a value that is not a number in range.
-TestHooks readTestHooks(EnvLookup lookup);
+TestHooks readTestHooks(EnvLookup lookup, const TestHookNames& names = kTestEnvironment);
 
 }  // namespace mof

@@ -76,9 +76,13 @@ void play(const mof::TestHooks& hooks, mof::Language language) {
 // first language (as "en_US") decides, as the desktop's locale does.
 extern "C" EMSCRIPTEN_KEEPALIVE int mof_play(const char* seed, const char* random, const char* chosen,
                                              const char* browser) {
-  settings = {{"MOFURICAN_TEST_SEED", seed}, {"MOFURICAN_TEST_RANDOM", random}, {"LANGUAGE", browser}};
+  settings = {{"?test-seed", seed}, {"?test-random", random}, {"LANGUAGE", browser}};
   try {
-    const mof::TestHooks hooks = mof::readTestHooks(&setting);
+    // Refused as the runner refuses its --seed with --random.
+    const mof::TestHooks hooks =
+        mof::readTestHooks(&setting, {"?test-seed", "?test-random", nullptr, nullptr});
+    if (hooks.seed && hooks.random)
+      throw mof::BadCommandLine("?test-seed and ?test-random exclude each other");
     play(hooks, mof::languageNamed(chosen).value_or(mof::languageFromLocale(&setting)));
     return 0;
   } catch (const std::exception& e) {

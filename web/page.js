@@ -24,7 +24,7 @@ const virtualTime = testing && query.has('test-virtual-time');
 // The language: the player's choice (the switch, or ?lang=), else the
 // browser's first language decides in the game, as a desktop's locale does.
 const browserLanguage = ((navigator.languages && navigator.languages[0]) || navigator.language || '').replace('-', '_');
-let chosenLanguage = query.get('lang') || '';
+let chosenLanguage = MofLoader.knownLanguage(query.get('lang') || '');
 
 const MofPage = {
   state: 'loading',  // loading, ready, running, ended, broken
@@ -375,8 +375,7 @@ clear();
 // Sound files: decoded once, now; a file that does not come only leaves
 // its sound out.
 function decode(url) {
-  return fetch(url)
-    .then((r) => { if (!r.ok) throw new Error(url); return r.arrayBuffer(); })
+  return MofLoader.fetchWithin(url)
     .then((bytes) => new Promise((ok, bad) => MofPage.audio.decodeAudioData(bytes, ok, bad)))
     .catch(() => null);
 }
@@ -405,14 +404,11 @@ function loadGame() {
       MofPage.readyAt = performance.now();
       sayStart();
     },
-    onAbort() { MofPage.broken('The game could not start: a file of the page failed to load.'); },
+    onAbort() { MofLoader.fail('mofurican.wasm'); },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
-  const script = document.createElement('script');
-  script.src = 'mofurican.js';
-  script.onerror = () => MofPage.broken('The game could not start: a file of the page failed to load.');
-  document.body.appendChild(script);
+  MofLoader.loadProgram();
 }
 
 loadSounds();
