@@ -4,22 +4,11 @@
 const { execFileSync, spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
-const net = require('net');
+const { freePort } = require('./port.js');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const repo = path.resolve(__dirname, '../..');
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const srv = net.createServer();
-    srv.listen(0, '127.0.0.1', () => {
-      const { port } = srv.address();
-      srv.close(() => resolve(port));
-    });
-    srv.on('error', reject);
-  });
-}
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 

@@ -8,7 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { Builder, By, Key } = require('selenium-webdriver');
-const net = require('net');
+const { freePort } = require('./port.js');
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const KEYS = {
@@ -48,17 +48,6 @@ function startXvfb() {
       if (out.includes('\n')) resolve({ display: ':' + out.trim(), pid: xvfb.pid, stop: () => xvfb.kill('SIGKILL') });
     });
     xvfb.on('exit', () => reject(new Error('Xvfb did not start')));
-  });
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const srv = net.createServer();
-    srv.listen(0, '127.0.0.1', () => {
-      const { port } = srv.address();
-      srv.close(() => resolve(port));
-    });
-    srv.on('error', reject);
   });
 }
 
