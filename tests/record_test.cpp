@@ -111,7 +111,7 @@ TEST(RecordFormat, RefusesEntriesThatAreNotEntries) {
     std::string message;
     for (int check = 0; check < 0x10000 && (message.empty() || message.find("check") != std::string::npos);
          ++check) {
-      char hex[8];
+      char hex[16];
       std::snprintf(hex, sizeof hex, " %04x\n", check);
       try {
         readRecord(head + line + hex, kVer);
