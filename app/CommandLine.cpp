@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "lang/LanguageList.h"
 #include "platform/Printable.h"
 
 namespace mof {
@@ -14,15 +15,15 @@ namespace {
 
 constexpr std::string_view kEnglishUsage =
     "Usage: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--integer-scale]\n"
-    "                 [--lang ja|en] [--continue] [--games]\n"
+    "                 [--lang {codes}] [--continue] [--games]\n"
     "  --scale N     show the window N times as large (N = 1 to 4; default: the\n"
     "                largest that fits the screen)\n"
     "  --fullscreen  start in fullscreen\n"
     "  --integer-scale  in fullscreen, only whole multiples of the picture (by\n"
     "                default the largest size that fits)\n"
-    "  --lang L      play in Japanese (ja) or English (en); default: the desktop's\n"
-    "                language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Japanese when\n"
-    "                it is Japanese or not set\n"
+    "  --lang L      play in language L: {names};\n"
+    "                default: the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+    "                LANG), Japanese when it is Japanese or not set\n"
     "  --continue    continue the last unfinished game (every game is recorded in\n"
     "                $XDG_DATA_HOME/mofurican/games, by default\n"
     "                ~/.local/share/mofurican/games; the last 100 are kept)\n"
@@ -38,15 +39,15 @@ constexpr std::string_view kEnglishUsage =
 
 constexpr std::string_view kJapaneseUsage =
     "使い方: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--integer-scale]\n"
-    "                 [--lang ja|en] [--continue] [--games]\n"
+    "                 [--lang {codes}] [--continue] [--games]\n"
     "  --scale N     ウィンドウを N 倍の大きさで表示する（N は 1～4。指定がなければ\n"
     "                画面に収まるいちばん大きな倍率）\n"
     "  --fullscreen  フルスクリーンで始める\n"
     "  --integer-scale  フルスクリーンでも整数倍だけで表示する（指定がなければ\n"
     "                画面に収まるいちばん大きな大きさ）\n"
-    "  --lang L      日本語 (ja) か英語 (en) で遊ぶ。指定がなければデスクトップの言語\n"
-    "                （LANGUAGE、LC_ALL、LC_MESSAGES、LANG）に従い、日本語のときと\n"
-    "                設定がないときは日本語\n"
+    "  --lang L      言語 L で遊ぶ: {names}。\n"
+    "                指定がなければデスクトップの言語（LANGUAGE、LC_ALL、LC_MESSAGES、\n"
+    "                LANG）に従い、日本語のときと設定がないときは日本語\n"
     "  --continue    終わっていない最後のゲームのつづきから遊ぶ（ゲームはすべて\n"
     "                $XDG_DATA_HOME/mofurican/games、なければ\n"
     "                ~/.local/share/mofurican/games に記録され、最新の 100 が残る）\n"
@@ -63,7 +64,9 @@ constexpr std::string_view kJapaneseUsage =
 
 }  // namespace
 
-std::string_view usage(Language language) { return language.japanese() ? kJapaneseUsage : kEnglishUsage; }
+std::string usage(Language language) {
+  return withLanguages(language.japanese() ? kJapaneseUsage : kEnglishUsage);
+}
 
 bool OptionWords::next() {
   if (++i_ >= argc_) return false;

@@ -31,7 +31,7 @@ struct CommandLine {
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
 // The help, in the language given (Japanese or English).
-std::string_view usage(Language language);
+std::string usage(Language language);
 
 // The words of a command line one by one, each option with its value
 // whether given as "--name value" or "--name=value"; shared by the game and

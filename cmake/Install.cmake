@@ -31,22 +31,27 @@ file(MAKE_DIRECTORY ${mof_staged})
 file(CREATE_LINK ${mof_link_target} ${mof_staged}/mofurican SYMBOLIC)
 install(FILES ${mof_staged}/mofurican DESTINATION ${mof_command_dir})
 
-# Menu entry, icons, software-centre entry, manual.
-install(FILES ${mof_packaging}/${mof_app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Menu entry, icons, software-centre entry, manual: each lists the game's
+# languages.
+mof_with_languages(${mof_packaging}/${mof_app_id}.desktop.in ${mof_staged}/${mof_app_id}.desktop)
+install(FILES ${mof_staged}/${mof_app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${mof_packaging}/icons/${size}x${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${mof_app_id}.png)
 endforeach()
-configure_file(${mof_packaging}/${mof_app_id}.metainfo.xml.in ${mof_staged}/${mof_app_id}.metainfo.xml @ONLY)
+configure_file(${mof_packaging}/${mof_app_id}.metainfo.xml.in ${mof_staged}/metainfo.xml.in @ONLY)
+mof_with_languages(${mof_staged}/metainfo.xml.in ${mof_staged}/${mof_app_id}.metainfo.xml)
 install(FILES ${mof_staged}/${mof_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-configure_file(${mof_packaging}/mofurican.6.in ${mof_staged}/mofurican.6 @ONLY)
+configure_file(${mof_packaging}/mofurican.6.in ${mof_staged}/mofurican.6.in @ONLY)
+mof_with_languages(${mof_staged}/mofurican.6.in ${mof_staged}/mofurican.6)
 add_custom_command(OUTPUT ${mof_staged}/mofurican.6.gz
   COMMAND gzip -9n -c ${mof_staged}/mofurican.6 > ${mof_staged}/mofurican.6.gz
   DEPENDS ${mof_staged}/mofurican.6
   COMMENT "Compressing the manual page")
-add_custom_target(mofurican_manual ALL DEPENDS ${mof_staged}/mofurican.6.gz)
+add_custom_target(mofurican_about_files ALL DEPENDS ${mof_staged}/mofurican.6.gz ${mof_staged}/${mof_app_id}.desktop
+  ${mof_staged}/${mof_app_id}.metainfo.xml)
 install(FILES ${mof_staged}/mofurican.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The Debian package: scripts/make-deb.

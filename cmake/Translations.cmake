@@ -29,3 +29,13 @@ add_custom_command(
   DEPENDS mofurican_embed ${catalogs}
   COMMENT "Embedding the translations")
 target_sources(mofurican_lang PRIVATE ${catalog_source})
+
+# A file about the game (the menu entry, the manual, ...) written from
+# `template` with the languages built in: tools/languages says how.
+function(mof_with_languages template output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND mofurican-languages ${template} ${output}
+    DEPENDS mofurican-languages ${template}
+    COMMENT "Writing ${output} with the game's languages")
+endfunction()

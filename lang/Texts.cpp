@@ -217,6 +217,26 @@ const Catalog& catalogOf(std::string_view code) {
 
 std::string_view text(Language l, int index) { return index < 0 ? std::string_view() : textsOf(l)[index]; }
 
+std::vector<TextEntry> makeLanguageEntries() {
+  const auto entry = [](const char* context, const char* comment, std::string_view ja) {
+    return TextEntry{context, comment, ja, kNoBox, asIs};
+  };
+  return {
+      entry("language: its own name", "The name of this language, written in it (English, Français).",
+            "日本語"),
+      entry("language: the menu's action that plays in it",
+            "The desktop menu's action that starts the game in this language, written in it.",
+            "日本語で遊ぶ"),
+      entry("language: the menu's action that plays in Japanese",
+            "The desktop menu's action that starts the game in Japanese, written in this language.",
+            "日本語で遊ぶ"),
+      entry("language: the Japanese menu's action that plays in it",
+            "In Japanese, for a Japanese desktop: the action that starts the game in this language "
+            "(this language's Japanese name, then で遊ぶ).",
+            "日本語で遊ぶ"),
+  };
+}
+
 }  // namespace
 
 std::span<const TextEntry> textEntries() { return entries().list; }
@@ -233,6 +253,17 @@ std::span<const std::string_view> textsOf(Language l) {
     texts.push_back(t.value_or(e.japanese));
   }
   return resolved.emplace(l.code, std::move(texts)).first->second;
+}
+
+std::span<const TextEntry> languageEntries() {
+  static const std::vector<TextEntry> all = makeLanguageEntries();
+  return all;
+}
+
+std::optional<std::string_view> languageText(Language l, LanguageText which) {
+  const TextEntry& e = languageEntries()[size_t(which)];
+  if (l.japanese()) return e.japanese;
+  return catalogOf(l.code).find(e.context, e.japanese);
 }
 
 std::string_view messageLine(Language l, int situation, int speaker, int line) {

@@ -3,6 +3,7 @@
 // translation, else the English one, else the Japanese original.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,5 +77,19 @@ struct TextEntry {
 std::span<const TextEntry> textEntries();
 // Every text of a language, in the same order.
 std::span<const std::string_view> textsOf(Language l);
+
+// What a language says of itself, for the menus and switches around the
+// game (never drawn in it).
+enum class LanguageText {
+  Name,            // its own name, in itself: "English"
+  Play,            // the menu's action that plays in it, in itself: "Play in English"
+  PlayJapanese,    // the action that plays in Japanese, in it: "Play in Japanese"
+  PlayInJapanese,  // the action that plays in it, in Japanese: "英語で遊ぶ"
+};
+// Those texts, in the template's order after textEntries().
+std::span<const TextEntry> languageEntries();
+// From the language's own translation only (Japanese: the original); nothing
+// where it has none, since another language's words would name the wrong one.
+std::optional<std::string_view> languageText(Language l, LanguageText which);
 
 }  // namespace mof

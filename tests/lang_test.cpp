@@ -9,6 +9,7 @@
 #include "lang/Catalog.h"
 #include "lang/EmbeddedCatalogs.h"
 #include "lang/JapaneseTexts.h"
+#include "lang/LanguageList.h"
 #include "lang/Texts.h"
 
 namespace mof {
@@ -36,8 +37,8 @@ TEST(LanguageFromLocale, FollowsTheDesktopsOrder) {
       {{{"LC_ALL", "POSIX"}}, "ja"},
       {{{"LANG", "C.UTF-8"}}, "ja"},
       {{{"LANG", "en_US.UTF-8"}}, "en"},
-      {{{"LANG", "de_DE.UTF-8"}}, "en"},  // no German: English
-      {{{"LANG", "pt_BR@latin"}}, "en"},
+      {{{"LANG", "qaa_QA.UTF-8"}}, "en"},  // a language the game has not: English
+      {{{"LANG", "qab@latin"}}, "en"},
       {{{"LANGUAGE", "en:ja"}, {"LANG", "ja_JP.UTF-8"}}, "en"},  // LANGUAGE's first entry first
       {{{"LANGUAGE", "ja:en"}, {"LANG", "en_GB.UTF-8"}}, "ja"},
       {{{"LANGUAGE", ":en"}, {"LANG", "ja_JP.UTF-8"}}, "en"},  // empty entries are skipped
@@ -45,10 +46,16 @@ TEST(LanguageFromLocale, FollowsTheDesktopsOrder) {
       {{{"LANGUAGE", ":"}, {"LANG", "en_US.UTF-8"}}, "en"},  // no entry at all: the next setting
       {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, "ja"},    // LC_ALL before LANG
       {{{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "en"},
-      {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, "en"},  // LC_MESSAGES before LANG
+      {{{"LC_MESSAGES", "qaa_QA.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, "en"},  // LC_MESSAGES before LANG
       {{{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "ja"},
   };
-  for (const Case& c : cases) {
+  // qaa-qtz are kept for local use: no translation has them. Every
+  // language the game has is chosen by its own locale.
+  std::vector<Case> all = cases;
+  for (const Language& l : languages())
+    if (!l.japanese())
+      all.push_back({{{"LC_ALL", std::string(l.code) + "_XX.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, l.code});
+  for (const Case& c : all) {
     environment = c.env;
     std::string shown;
     for (const auto& [k, v] : c.env) shown += k + "=" + v + " ";
@@ -61,8 +68,28 @@ TEST(Languages, JapaneseFirstThenEveryCatalogue) {
   EXPECT_EQ(languages()[0], kJapanese);
   EXPECT_EQ(languageNamed("en"), kEnglish);
   EXPECT_EQ(languageNamed("ja"), kJapanese);
-  for (std::string_view bad : {"", "EN", "en_US", "de", "ja "}) EXPECT_FALSE(languageNamed(bad)) << bad;
-  EXPECT_EQ(languageCodes(), "ja or en");
+  for (std::string_view bad : {"", "EN", "en_US", "qaa", "ja "}) EXPECT_FALSE(languageNamed(bad)) << bad;
+  EXPECT_TRUE(languageCodes().starts_with("ja or en"));
+  for (std::string_view code : embeddedCatalogNames()) {
+    EXPECT_EQ(languageNamed(code), Language{code});
+    EXPECT_NE(languageCodes().find(" or " + std::string(code)), std::string::npos) << code;
+  }
+}
+
+TEST(Languages, EachNamesItselfWithoutBorrowing) {
+  EXPECT_EQ(languageText(kJapanese, LanguageText::Name), "日本語");
+  EXPECT_EQ(languageText(kEnglish, LanguageText::Play), "Play in English");
+  EXPECT_EQ(languageText(kEnglish, LanguageText::PlayJapanese), "Play in Japanese");
+  EXPECT_EQ(languageText(kEnglish, LanguageText::PlayInJapanese), "英語で遊ぶ");
+  EXPECT_FALSE(languageText(Language{"qaa"}, LanguageText::Name));  // never the English name
+  for (const Language& l : languages()) {
+    EXPECT_TRUE(languageText(l, LanguageText::Name)) << l.code;
+    EXPECT_TRUE(languageText(l, LanguageText::Play)) << l.code;
+  }
+  const std::string help = withLanguages("[--lang {codes}] {names}.");
+  EXPECT_TRUE(help.starts_with("[--lang ja|en")) << help;
+  EXPECT_NE(help.find("] ja (日本語), en (English)"), std::string::npos) << help;
+  EXPECT_TRUE(help.ends_with(").")) << help;
 }
 
 TEST(WithFigures, FillsEachFigureInPlace) {
@@ -82,7 +109,7 @@ TEST(WithFigures, FillsEachFigureInPlace) {
 
 TEST(Catalog, ReadsTheEnglishTranslation) {
   const Catalog en(embeddedCatalog("en"));
-  EXPECT_EQ(en.size(), textEntries().size());
+  EXPECT_EQ(en.size(), textEntries().size() + languageEntries().size());
   EXPECT_EQ(en.find("company panel: funds label", "資金"), "Funds");
   EXPECT_FALSE(en.find("company panel: funds label", "えさ"));  // the context alone is not enough
   EXPECT_FALSE(en.find("no such place", "資金"));

@@ -9,8 +9,9 @@ version="mofurican $(cached "$1" CMAKE_PROJECT_VERSION)"
 [ "$(env -u DISPLAY "$game" --version)" = "$version" ] || fail "--version does not say '$version'"
 [ "$(env -u DISPLAY "$1/mofurican-headless" --version)" = "mofurican-headless ${version#* }" ] ||
   fail "the runner's --version does not say its version"
+codes=$(game_languages "$1" | paste -sd'|')
 help=$(env -u DISPLAY "$game" --lang en --help)
-for want in "--scale N" "--fullscreen" "--integer-scale" "--lang ja|en" "F11 or Alt+Enter" "M sound" "- and +" "F12" "gamepad"; do
+for want in "--scale N" "--fullscreen" "--integer-scale" "[--lang $codes]" "F11 or Alt+Enter" "M sound" "- and +" "F12" "gamepad"; do
   grep -qF -- "$want" <<<"$help" || fail "--help does not name '$want'"
 done
 
@@ -33,8 +34,16 @@ for row in "${help_cases[@]}"; do
   [[ $out == "$want"* ]] || fail "$environment $args: the help starts: $(head -n1 <<<"$out")"
 done
 
+# Every language of the build is one --lang takes, and the runner's help
+# names them all too.
+for code in $(game_languages "$1"); do
+  env -u DISPLAY "$game" --lang "$code" --help >/dev/null || fail "--lang $code: exit status $?"
+done
+env -u DISPLAY "$1/mofurican-headless" --help | grep -qF -- "[--lang $codes]" || fail "the runner's --help does not name $codes"
+
+# qaa is kept for local use: no language of the game.
 for args in "--scale 0" "--scale 5" "--scale two" "--scale" "--scale=" "--scale=5" "--fullscreen=1" "--help=x" "--full" \
-  "extra" "--lang" "--lang fr" "--lang=fr" $'\e[2J' $'--lang=en\e[2J' $'--lang en\e[2J'; do
+  "extra" "--lang" "--lang qaa" "--lang=qaa" $'\e[2J' $'--lang=en\e[2J' $'--lang en\e[2J'; do
   status=0
   # shellcheck disable=SC2086
   err=$(env -u DISPLAY "$game" $args 2>&1 >/dev/null) || status=$?

@@ -22,6 +22,12 @@ for code in $(grep -v '^#' "$po/LINGUAS"); do
 done
 report=$(sh "$po/report-missing" "$po/en.po" "$po/mofurican.pot")
 [ -z "$report" ] || { echo "$report"; fail "the English translation leaves entries out"; }
+# Each language names itself (the page's switch, the menu's action): words
+# no other language could lend it.
+for code in $(grep -v '^#' "$po/LINGUAS"); do
+  sh "$po/report-missing" "$po/$code.po" "$po/mofurican.pot" | grep -E "^  language: (its own name|the menu's action that plays in it)$" &&
+    fail "po/$code.po leaves out what the language calls itself"
+done
 
 # A translation without two entries: the build names both, by context, and
 # says they show in English.

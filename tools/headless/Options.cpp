@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/CommandLine.h"
+#include "lang/LanguageList.h"
 #include "platform/InputLetters.h"
 #include "platform/Printable.h"
 
@@ -66,32 +67,34 @@ Language runnerLanguage(const char* code) {
 
 }  // namespace
 
-const char* const kRunnerUsage =
-    "Usage: mofurican-headless [--seed N | --random R] [--keys SCRIPT] [--gap MS]\n"
-    "                          [--trace FILE] [--shot FILE.png] [--sound-log FILE]\n"
-    "                          [--lang ja|en] [-h|--help] [--version]\n"
-    "       mofurican-headless --replay RECORD [--trace FILE] [--shot FILE.png]\n"
-    "                          [--sound-log FILE]\n"
-    "The game on virtual time, driven by a key script or by a game's record.\n"
-    "  --seed N          seed of the random source (default: the clock)\n"
-    "  --random R        every random draw returns R (0 <= R < 1)\n"
-    "  --keys SCRIPT     the player's inputs once the office screen is complete:\n"
-    "                    L R U D (arrows), E (Esc), X (another key), C (a click);\n"
-    "                    a count repeats (270D); =R changes the constant of\n"
-    "                    --random; at most 1000000 inputs\n"
-    "  --gap MS          virtual milliseconds between inputs (default 100, at most\n"
-    "                    86400000); the inputs times the gap at most 259200000\n"
-    "                    (three days of virtual time, a sound log of about 3 MB)\n"
-    "  --trace FILE      the JSON Lines trace (- for standard output)\n"
-    "  --shot FILE.png   the last picture, as a PNG (- for standard output)\n"
-    "  --sound-log FILE  one line per effect and media command\n"
-    "  --lang L          the texts' language, ja (default) or en\n"
-    "  --replay RECORD   play a game's record (its seed, language and inputs):\n"
-    "                    the trace, shot and sound log its game gave\n"
-    "  -h, --help        show this help and end\n"
-    "  --version         show the version and end\n"
-    "Each output its own file; one replaced keeps its mode and links. A value may\n"
-    "also follow its option after '=': --gap=50.\n";
+std::string runnerUsage() {
+  return withLanguages(
+      "Usage: mofurican-headless [--seed N | --random R] [--keys SCRIPT] [--gap MS]\n"
+      "                          [--trace FILE] [--shot FILE.png] [--sound-log FILE]\n"
+      "                          [--lang {codes}] [-h|--help] [--version]\n"
+      "       mofurican-headless --replay RECORD [--trace FILE] [--shot FILE.png]\n"
+      "                          [--sound-log FILE]\n"
+      "The game on virtual time, driven by a key script or by a game's record.\n"
+      "  --seed N          seed of the random source (default: the clock)\n"
+      "  --random R        every random draw returns R (0 <= R < 1)\n"
+      "  --keys SCRIPT     the player's inputs once the office screen is complete:\n"
+      "                    L R U D (arrows), E (Esc), X (another key), C (a click);\n"
+      "                    a count repeats (270D); =R changes the constant of\n"
+      "                    --random; at most 1000000 inputs\n"
+      "  --gap MS          virtual milliseconds between inputs (default 100, at most\n"
+      "                    86400000); the inputs times the gap at most 259200000\n"
+      "                    (three days of virtual time, a sound log of about 3 MB)\n"
+      "  --trace FILE      the JSON Lines trace (- for standard output)\n"
+      "  --shot FILE.png   the last picture, as a PNG (- for standard output)\n"
+      "  --sound-log FILE  one line per effect and media command\n"
+      "  --lang L          the texts' language (default ja): {names}\n"
+      "  --replay RECORD   play a game's record (its seed, language and inputs):\n"
+      "                    the trace, shot and sound log its game gave\n"
+      "  -h, --help        show this help and end\n"
+      "  --version         show the version and end\n"
+      "Each output its own file; one replaced keeps its mode and links. A value may\n"
+      "also follow its option after '=': --gap=50.\n");
+}
 
 std::vector<ScriptStep> parseKeyScript(const std::string& script) {
   std::vector<ScriptStep> steps;

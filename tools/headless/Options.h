@@ -26,7 +26,7 @@ struct RunnerOptions {
   bool version = false, help = false;
 };
 
-extern const char* const kRunnerUsage;
+std::string runnerUsage();
 
 // Throws BadArgument with a one-line reason.
 RunnerOptions parseRunnerOptions(int argc, char** argv);

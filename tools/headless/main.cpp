@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   try {
     mof::RunnerOptions options = mof::parseRunnerOptions(argc, argv);
     if (options.help) {
-      std::cout << mof::kRunnerUsage;
+      std::cout << mof::runnerUsage();
       return 0;
     }
     if (options.version) {

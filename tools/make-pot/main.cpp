@@ -18,6 +18,12 @@ std::string quoted(std::string_view s) {
   return out + '"';
 }
 
+void write(const mof::TextEntry& e) {
+  std::cout << "\n#. " << e.comment << '\n';
+  if (e.japanese.find("%d") != std::string_view::npos) std::cout << "#, c-format\n";
+  std::cout << "msgctxt " << quoted(e.context) << "\nmsgid " << quoted(e.japanese) << "\nmsgstr \"\"\n";
+}
+
 }  // namespace
 
 int main() {
@@ -34,9 +40,6 @@ int main() {
                "\"MIME-Version: 1.0\\n\"\n"
                "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
                "\"Content-Transfer-Encoding: 8bit\\n\"\n";
-  for (const mof::TextEntry& e : mof::textEntries()) {
-    std::cout << "\n#. " << e.comment << '\n';
-    if (e.japanese.find("%d") != std::string_view::npos) std::cout << "#, c-format\n";
-    std::cout << "msgctxt " << quoted(e.context) << "\nmsgid " << quoted(e.japanese) << "\nmsgstr \"\"\n";
-  }
+  for (const auto& list : {mof::textEntries(), mof::languageEntries()})
+    for (const mof::TextEntry& e : list) write(e);
 }

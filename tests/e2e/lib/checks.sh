@@ -33,3 +33,10 @@ checks_done() {
 
 # cached BUILD NAME: the value of NAME in the build folder's CMake cache.
 cached() { sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"; }
+
+# game_languages BUILD: the codes of the build's languages, one a line,
+# Japanese (the original) first, then those of its po/LINGUAS.
+game_languages() {
+  echo ja
+  grep -v '^#' "$(cached "$1" CMAKE_HOME_DIRECTORY)/po/LINGUAS" | tr -s ' \t' '\n' | grep .
+}
