@@ -7,20 +7,18 @@ namespace mof {
 
 namespace {
 
-// The care loops look at slots 1-200, one more than any creature can take:
-// new creatures only go into slots 1-199, so slot 200 always stays empty.
-constexpr int kLastCareSlot = 200;
-
-int hatchedCount(const GameState& st) { return st.StageCount[1] + st.StageCount[2] + st.StageCount[3]; }
+int hatchedCount(const GameState& st) {
+  return st.StageCount[StageBabies] + st.StageCount[StageChildren] + st.StageCount[StageAdults];
+}
 
 void trainAll(GameState& st) {
   for (int s = 1; s <= kLastCareSlot; ++s) {
-    if (st.YoroiTraining[s] >= 1 && st.YoroiTraining[s] <= 99) ++st.YoroiTraining[s];
+    if (st.YoroiTraining[s] >= 1 && st.YoroiTraining[s] < kTopTraining) ++st.YoroiTraining[s];
   }
 }
 
 void warmEggs(Game& g) {
-  for (int s = 1; s <= 100; ++s) {
+  for (int s = 1; s <= kLastEggSlot; ++s) {
     if (g.st.TamagoWarmth[s] != 0) g.st.TamagoWarmth[s] += 2 + g.rng.draw(3);
   }
 }
@@ -36,14 +34,14 @@ void feedAll(Game& g) {
 void Kitaeru(Game& g) {
   GameState& st = g.st;
   int e = st.actor();
-  if (st.StageCount[4] <= 0) return;
+  if (st.StageCount[StageArmoured] <= 0) return;
   setRingWidth(g, 3);
   for (int rep = 1; rep <= st.KitaeSkill[e] * st.Multiplier; ++rep) {
-    if (st.Esa <= st.StageCount[4] * 5 || st.HP[e] <= 0) continue;
+    if (st.Esa <= st.StageCount[StageArmoured] * 5 || st.HP[e] <= 0) continue;
     Play(g, SeTraining);
     ringBurst(g, RingStyle::Training);
     trainAll(st);
-    st.Esa -= st.StageCount[4] * 5;
+    st.Esa -= st.StageCount[StageArmoured] * 5;
     Doram(g);
     StHyouji(g);
     tire(st, e, 1);
@@ -57,7 +55,7 @@ void Atatameru(Game& g) {
   int e = st.actor();
   setRingWidth(g, 3);
   for (int rep = 1; rep <= st.AtatameSkill[e] * st.Multiplier; ++rep) {
-    if (st.HP[e] <= 0 || st.StageCount[0] <= 0) continue;
+    if (st.HP[e] <= 0 || st.StageCount[StageEggs] <= 0) continue;
     Play(g, SeWarming);
     ringBurst(g, RingStyle::Incubating);
     warmEggs(g);

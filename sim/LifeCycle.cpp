@@ -6,12 +6,10 @@ namespace mof {
 
 namespace {
 
-constexpr int kLastSlot = 199;
-
 template <class Table, class Pred>
 Integer countSlots(const Table& table, Pred pred) {
   Integer n = 0;
-  for (int s = 1; s <= kLastSlot; ++s) n += pred(table[s]) ? 1 : 0;
+  for (int s = 1; s <= kLastCreatureSlot; ++s) n += pred(table[s]) ? 1 : 0;
   return n;
 }
 
@@ -20,7 +18,7 @@ bool occupied(Byte v) { return v != 0; }
 // The lowest empty slot 1-199 gets value 1; a full table takes nothing.
 template <class Table>
 void placeNew(Table& table) {
-  for (int s = 1; s <= kLastSlot; ++s) {
+  for (int s = 1; s <= kLastCreatureSlot; ++s) {
     if (table[s] == 0) {
       table[s] = 1;
       return;
@@ -32,11 +30,11 @@ void placeNew(Table& table) {
 
 void TamagoCheck(Game& g) {
   GameState& st = g.st;
-  st.StageCount[0] = countSlots(st.TamagoWarmth, occupied);
-  for (int s = 1; s <= kLastSlot; ++s) {
+  st.StageCount[StageEggs] = countSlots(st.TamagoWarmth, occupied);
+  for (int s = 1; s <= kLastCreatureSlot; ++s) {
     if (st.TamagoWarmth[s] <= 40) continue;
     Play(g, SeHatch);
-    --st.StageCount[0];
+    --st.StageCount[StageEggs];
     Fuka(g);
     MofuCheck(g);
     st.TamagoWarmth[s] = 0;
@@ -49,13 +47,13 @@ void Fuka(Game& g) { placeNew(g.st.Growth); }
 
 void MofuCheck(Game& g) {
   GameState& st = g.st;
-  st.StageCount[1] = countSlots(st.Growth, [](Byte v) { return v >= 1 && v <= 70; });
-  st.StageCount[2] = countSlots(st.Growth, [](Byte v) { return v >= 71 && v <= 160; });
-  st.StageCount[3] = countSlots(st.Growth, [](Byte v) { return v > 160; });
-  for (int s = 1; s <= kLastSlot; ++s) {
+  st.StageCount[StageBabies] = countSlots(st.Growth, [](Byte v) { return v >= 1 && v <= 70; });
+  st.StageCount[StageChildren] = countSlots(st.Growth, [](Byte v) { return v >= 71 && v <= 160; });
+  st.StageCount[StageAdults] = countSlots(st.Growth, [](Byte v) { return v > 160; });
+  for (int s = 1; s <= kLastCreatureSlot; ++s) {
     if (st.Growth[s] <= 240) continue;
     Play(g, SeArmour);
-    --st.StageCount[3];
+    --st.StageCount[StageAdults];
     st.Growth[s] = 0;
     Yoroi(g);
     StHyouji(g);
@@ -66,7 +64,7 @@ void MofuCheck(Game& g) {
 void Yoroi(Game& g) {
   GameState& st = g.st;
   placeNew(st.YoroiTraining);
-  st.StageCount[4] = countSlots(st.YoroiTraining, occupied);
+  st.StageCount[StageArmoured] = countSlots(st.YoroiTraining, occupied);
 }
 
 }  // namespace mof

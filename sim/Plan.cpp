@@ -15,7 +15,7 @@ constexpr std::array<Byte, 4> AltPool{0, 1, 3, 4};
 
 Byte randomCard(const GameState& st, Random& rng) {
   int u = rng.draw(5);
-  bool eggs = st.StageCount[0] > 0, armored = st.StageCount[4] > 0;
+  bool eggs = st.StageCount[StageEggs] > 0, armored = st.StageCount[StageArmoured] > 0;
   if (!armored && u == 2) u = AltPool[rng.draw(4)];
   if (!eggs && u == 4) u = rng.draw(4);
   if (eggs && u == 3) u = 4;
@@ -34,19 +34,19 @@ int countFront(const GameState& st, Byte kind) {
 // ミーサ looks at the farm, the feed and the two weakest employees.
 void mesaCorrections(GameState& st) {
   auto& c = st.Card;
-  if (st.StageCount[0] > 20) c[0] = c[1] = Incubate;
-  if (st.StageCount[4] > 20) c[2] = c[3] = Train;
+  if (st.StageCount[StageEggs] > 20) c[0] = c[1] = Incubate;
+  if (st.StageCount[StageArmoured] > 20) c[2] = c[3] = Train;
   if (st.Esa < 1000) c[1] = c[2] = BuyFeed;
-  if (st.StageCount[4] > 50) c[0] = c[1] = c[2] = c[3] = Train;
-  if (st.StageCount[0] > 50) c[0] = c[1] = Incubate;
+  if (st.StageCount[StageArmoured] > 50) c[0] = c[1] = c[2] = c[3] = Train;
+  if (st.StageCount[StageEggs] > 50) c[0] = c[1] = Incubate;
   if (st.HP[1] < 10 || st.HP[2] < 10) c[2] = Rest;
   if (countFront(st, Incubate) > 2) *std::find(c.begin(), c.begin() + 4, Incubate) = BuyFeed;
-  if (st.Esa < st.StageCount[4] * 100) c[3] = BuyFeed;
+  if (st.Esa < st.StageCount[StageArmoured] * 100) c[3] = BuyFeed;
 }
 
 // ケンタ trains first and buys feed instead of eggs about half the time.
 void kentaCorrections(GameState& st, Random& rng) {
-  if (st.StageCount[4] > 0) st.Card[0] = Train;
+  if (st.StageCount[StageArmoured] > 0) st.Card[0] = Train;
   for (int slot = 0; slot < 4; ++slot) {
     if (st.Card[slot] == BuyEggs && 10 * rng.real() > 5) st.Card[slot] = BuyFeed;
   }
@@ -99,7 +99,8 @@ void limitRepeats(GameState& st, Byte kind) {
 void KeikakuSakusei(GameState& st, Random& rng) {
   st.Card[4] = FeedingDuty;
   st.Card[5] = WritePlan;
-  if (st.StageCount[1] + st.StageCount[2] + st.StageCount[3] == 0) st.Card[4] = Rest;
+  if (st.StageCount[StageBabies] + st.StageCount[StageChildren] + st.StageCount[StageAdults] == 0)
+    st.Card[4] = Rest;
   dealFront(st, rng);
   if (st.Esa < 500) st.Card[3] = BuyFeed;
   if (st.Day % 10 == 0) {

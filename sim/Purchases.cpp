@@ -26,19 +26,19 @@ namespace {
 
 int headCount(const GameState& st) {
   int total = 0;
-  for (int s = 0; s <= 4; ++s) total += st.StageCount[s];
+  for (int s = 0; s < kStages; ++s) total += st.StageCount[s];
   return total;
 }
 
 // The empty egg slots among 1-100, lowest first.
 struct FreeEggSlots {
-  std::array<int, 100> slot{};
+  std::array<int, kLastEggSlot> slot{};
   int count = 0;
 };
 
 FreeEggSlots freeEggSlots(const GameState& st) {
   FreeEggSlots free;
-  for (int s = 1; s <= 100; ++s) {
+  for (int s = 1; s <= kLastEggSlot; ++s) {
     if (st.TamagoWarmth[s] == 0) free.slot[free.count++] = s;
   }
   return free;
@@ -52,25 +52,25 @@ void TamagoKau(Game& g) {
   if (st.HP[e] <= 0) return;
   int total = headCount(st);
   FreeEggSlots free = freeEggSlots(st);
-  int before = st.StageCount[0];
+  int before = st.StageCount[StageEggs];
   for (int b = 1; b <= st.Multiplier * st.HoroiCount; ++b) {
     Play(g, SePlink);
-    ++st.StageCount[0];
+    ++st.StageCount[StageEggs];
     ++total;
     st.Funds -= st.TamagoSkill[e];
     Doram(g);
-    StByouga(g, 0);
+    StByouga(g, StageEggs);
     Ueito(g, 100);
     // The farm is full, or no egg slot is left for this egg: it goes back.
-    if (total > 199 || b > free.count) {
-      --st.StageCount[0];
+    if (total > kMostCreatures || b > free.count) {
+      --st.StageCount[StageEggs];
       st.Funds += st.TamagoSkill[e];
       Play(g, SeWornOut);
       Ueito(g, 300);
       break;
     }
   }
-  int bought = st.StageCount[0] - before;
+  int bought = st.StageCount[StageEggs] - before;
   for (int i = 0; i < bought; ++i) st.TamagoWarmth[free.slot[i]] = 1;
   tire(st, e, 10);
   HPHyouji(g);

@@ -19,7 +19,7 @@ void Uru(Game& g) {
   int e = st.actor();
   if (st.HP[e] <= 0) return;
   MojiSyu(g, kScreen, 10, 1, st.ColWhite);
-  for (int s = 1; s <= 199; ++s) {  // every slot a creature can take
+  for (int s = 1; s <= kLastCreatureSlot; ++s) {
     if (st.YoroiTraining[s] == 0) continue;
     Play(g, SeSale);
     int price = salePrice(st.UruSkill[e], st.YoroiTraining[s]);
@@ -27,8 +27,8 @@ void Uru(Game& g) {
     st.Score += price / 10;
     ShowPrice(g, price);
     Doram(g);
-    --st.StageCount[4];
-    StByouga(g, 4);
+    --st.StageCount[StageArmoured];
+    StByouga(g, StageArmoured);
     st.YoroiTraining[s] = 0;
     Ueito(g, 150);
   }

@@ -9,6 +9,7 @@
 
 #include "base/Rgb.h"
 #include "lang/Language.h"
+#include "state/Farm.h"
 
 namespace mof {
 
@@ -17,9 +18,6 @@ using Integer = int16_t;
 using Long = int32_t;
 
 constexpr int kPresident = 6;
-constexpr int kSlotTable = 301;  // slots 0-300 of the farm tables
-// Eggs, babies, children, adults and armoured adults.
-constexpr int kStages = 5;
 
 enum Mode : Byte { ModePlaying = 0, ModeGameOver = 1, ModeEnding = 2, ModeIntro = 5 };
 
@@ -38,6 +36,7 @@ struct GameState {
   Byte HoroiCount = 0;
 
   // Farm.
+  // Head count by Stage; entry 5 is not used.
   std::array<Integer, 6> StageCount{};
   std::array<Byte, kSlotTable> TamagoWarmth{}, Growth{}, YoroiTraining{};
 

@@ -57,7 +57,7 @@ void HenSyoki(GameState& st, Random& rng, const std::string& appPath,
   st.HoroiSpeed[1] = 1;
   for (int h = 2; h <= 20; ++h) st.HoroiSpeed[h] = Byte(rng.draw(4) + 1);
   for (int c = 0; c <= 5; ++c) st.CardUsed[c] = 0;
-  for (int s = 0; s <= 4; ++s) st.StageCount[s] = 10;
+  for (int s = 0; s < kStages; ++s) st.StageCount[s] = 10;
   for (int s = 1; s <= 10; ++s) {
     st.TamagoWarmth[s] = 1;
     st.Growth[s] = 71;

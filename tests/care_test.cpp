@@ -76,8 +76,8 @@ TEST_F(JobTest, IncubatingWarmsEveryEggUntilTheyHatch) {
   JobRun r = run(Atatameru);
   EXPECT_EQ(r.sounds, times(20, "se 8") + times(10, "se 9"));
   EXPECT_EQ(r.ms, bursts(20, 20) + waited(10, 50));
-  EXPECT_EQ(st.StageCount[0], 0);
-  EXPECT_EQ(st.StageCount[1], 20);
+  EXPECT_EQ(st.StageCount[StageEggs], 0);
+  EXPECT_EQ(st.StageCount[StageBabies], 20);
   for (int s = 31; s <= 40; ++s) EXPECT_EQ(st.Growth[s], 1) << s;
   EXPECT_EQ(st.HP[1], 30);
   EXPECT_EQ(tg.g.Display[0].lineWidth, 1);
@@ -110,9 +110,9 @@ TEST_F(JobTest, FeedingDutyFeedsEveryHatchedCreature) {
   EXPECT_EQ(st.Growth[1], 71 + 70);
   EXPECT_EQ(st.Growth[11], 161 + 70);
   EXPECT_EQ(st.Growth[21], 1 + 70);
-  EXPECT_EQ(st.StageCount[1], 0);
-  EXPECT_EQ(st.StageCount[2], 20);
-  EXPECT_EQ(st.StageCount[3], 10);
+  EXPECT_EQ(st.StageCount[StageBabies], 0);
+  EXPECT_EQ(st.StageCount[StageChildren], 20);
+  EXPECT_EQ(st.StageCount[StageAdults], 10);
   EXPECT_EQ(st.HP[0], 190);
 }
 
@@ -120,7 +120,7 @@ TEST_F(JobTest, FeedingDutyKeepsThePriceOfTheStartAndStopsWhenAllAreArmored) {
   emptyFarm();
   st.Growth[5] = 240;
   st.Growth[9] = 220;
-  st.StageCount[3] = 2;
+  st.StageCount[StageAdults] = 2;
   actAs(4, 1);
   tg.g.rng.pin(0.99);  // every creature +14
   st.Esa = 100;
@@ -129,7 +129,7 @@ TEST_F(JobTest, FeedingDutyKeepsThePriceOfTheStartAndStopsWhenAllAreArmored) {
   EXPECT_EQ(r.sounds, (std::vector<std::string>{"se 7", "se 10", "se 7", "se 10"}));
   EXPECT_EQ(r.ms, bursts(2, 20) + waited(2, 60));
   EXPECT_EQ(st.Esa, 100 - 2 * 6);
-  EXPECT_EQ(st.StageCount[4], 2);
+  EXPECT_EQ(st.StageCount[StageArmoured], 2);
   EXPECT_EQ(st.YoroiTraining[1], 1);
   EXPECT_EQ(st.YoroiTraining[2], 1);
   EXPECT_EQ(st.HP[4], 118);
@@ -140,7 +140,7 @@ TEST_F(JobTest, FeedingDrawsTheSpotThenOneNumberPerCreature) {
   actAs(2, 1);
   st.ToubanSkill[2] = 1;
   st.Growth[25] = 0;
-  st.StageCount[1] = 9;
+  st.StageCount[StageBabies] = 9;
   tg.g.rng.seed(11);
   Random replay = tg.g.rng;
   replay.draw(10);
@@ -209,19 +209,21 @@ INSTANTIATE_TEST_SUITE_P(CareJobs, NothingToDo,
                          ::testing::Values(IdleCase{"training, no armored creature", Kitaeru, 0,
                                                     [](GameState& s) {
                                                       s.YoroiTraining.fill(0);
-                                                      s.StageCount[4] = 0;
+                                                      s.StageCount[StageArmoured] = 0;
                                                     },
                                                     2},
                                            IdleCase{"incubating, no egg", Atatameru, 0,
                                                     [](GameState& s) {
                                                       s.TamagoWarmth.fill(0);
-                                                      s.StageCount[0] = 0;
+                                                      s.StageCount[StageEggs] = 0;
                                                     },
                                                     1},
                                            IdleCase{"feeding duty, no hatched creature", Touban, 0,
                                                     [](GameState& s) {
                                                       s.Growth.fill(0);
-                                                      s.StageCount[1] = s.StageCount[2] = s.StageCount[3] = 0;
+                                                      s.StageCount[StageBabies] =
+                                                          s.StageCount[StageChildren] =
+                                                              s.StageCount[StageAdults] = 0;
                                                     },
                                                     2},
                                            IdleCase{"feeding duty, three feed for each of 30 is not enough",

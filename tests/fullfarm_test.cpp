@@ -45,7 +45,7 @@ TEST_F(FullFarm, TrainingStopsAtOneHundredAndSellingEmptiesTheHighSlots) {
   Long funds = st.Funds;
   st.HP[1] = 50;
   run([](Game& g) { Uru(g); });
-  EXPECT_EQ(st.StageCount[4], 0);
+  EXPECT_EQ(st.StageCount[StageArmoured], 0);
   for (int s = 0; s < kSlotTable; ++s) EXPECT_EQ(st.YoroiTraining[s], 0) << s;
   EXPECT_EQ(st.Funds - funds, 49 * 999);  // クシュリ at level 100
 }
@@ -55,7 +55,7 @@ TEST_F(FullFarm, NoEggIsBoughtBeyondTheLimit) {
   actAs(3, 2);
   Long funds = st.Funds;
   run([](Game& g) { TamagoKau(g); });
-  EXPECT_EQ(st.StageCount[0], 60);
+  EXPECT_EQ(st.StageCount[StageEggs], 60);
   EXPECT_EQ(st.Funds, funds);
   EXPECT_EQ(brokenInvariant(st), "");
 }

@@ -150,7 +150,8 @@ GameSummary playRandomGame(uint64_t seed, Long startFunds) {
     EXPECT_EQ(s.Funds - b.funds, funds) << where;
     EXPECT_EQ(s.Score - b.score, score) << where;
     EXPECT_EQ(test::brokenInvariant(s), "") << where;
-    int total = s.StageCount[0] + s.StageCount[1] + s.StageCount[2] + s.StageCount[3] + s.StageCount[4];
+    int total = s.StageCount[StageEggs] + s.StageCount[StageBabies] + s.StageCount[StageChildren] +
+                s.StageCount[StageAdults] + s.StageCount[StageArmoured];
     sum.mostCreatures = std::max(sum.mostCreatures, total);
   }
   return sum;

@@ -26,15 +26,15 @@ TEST_F(JobTest, WarmEggsHatchInSlotOrderIntoTheLowestFreeSlots) {
   EXPECT_EQ(st.TamagoWarmth[7], 0);
   EXPECT_EQ(st.Growth[2], 1);
   EXPECT_EQ(st.Growth[4], 1);
-  EXPECT_EQ(st.StageCount[0], 1);
-  EXPECT_EQ(st.StageCount[1], 2);
-  EXPECT_EQ(st.StageCount[2], 2);
+  EXPECT_EQ(st.StageCount[StageEggs], 1);
+  EXPECT_EQ(st.StageCount[StageBabies], 2);
+  EXPECT_EQ(st.StageCount[StageChildren], 2);
 }
 
 TEST_F(JobTest, EggCountFollowsTheSlotsEvenWhenNothingHatches) {
-  st.StageCount[0] = 14;
+  st.StageCount[StageEggs] = 14;
   JobRun r = run(TamagoCheck);
-  EXPECT_EQ(st.StageCount[0], 10);
+  EXPECT_EQ(st.StageCount[StageEggs], 10);
   EXPECT_TRUE(r.sounds.empty());
   EXPECT_EQ(r.ms, 0u);
 }
@@ -72,8 +72,8 @@ TEST_F(JobTest, NewArmoredCreatureTakesTheLowestFreeSlot) {
   EXPECT_EQ(st.YoroiTraining[1], 1);
   EXPECT_EQ(st.YoroiTraining[4], 1);
   EXPECT_EQ(st.YoroiTraining[11], 0);
-  EXPECT_EQ(st.StageCount[3], 8);
-  EXPECT_EQ(st.StageCount[4], 10);
+  EXPECT_EQ(st.StageCount[StageAdults], 8);
+  EXPECT_EQ(st.StageCount[StageArmoured], 10);
 }
 
 TEST_F(JobTest, FullTablesTakeNoNewCreature) {
@@ -82,7 +82,7 @@ TEST_F(JobTest, FullTablesTakeNoNewCreature) {
   Yoroi(tg.g);
   EXPECT_EQ(st.Growth[200], 0);
   EXPECT_EQ(st.YoroiTraining[200], 0);
-  EXPECT_EQ(st.StageCount[4], 199);
+  EXPECT_EQ(st.StageCount[StageArmoured], 199);
 }
 
 TEST_F(JobTest, HatchingRunsTheGrowthCheck) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/Primitives.h"
 #include "gfx/Panels.h"
+#include "gfx/Primitives.h"
 #include "tests/support/TestGame.h"
 
 namespace mof {
@@ -188,7 +188,7 @@ TEST_F(OfficeScreen, GaugeBarForHeadCounts) {
   };
   const Case cases[] = {{0, 355}, {1, 357}, {9, 371}, {10, 373}, {99, 529}, {100, 531}, {199, 704}};
   for (const Case& c : cases) {
-    st().StageCount[2] = Integer(c.count);
+    st().StageCount[StageChildren] = Integer(c.count);
     StByouga(t.g, 2);
     const int y = 32 * 2 + 80;
     if (c.lastBarX >= 356) {
@@ -204,7 +204,7 @@ TEST_F(OfficeScreen, GaugeBarForHeadCounts) {
 TEST_F(OfficeScreen, HeadCountsAlignRight) {
   const struct { int count, x; } cases[] = {{0, 338}, {9, 338}, {10, 329}, {99, 329}, {100, 320}, {199, 320}};
   for (auto c : cases) {
-    st().StageCount[4] = Integer(c.count);
+    st().StageCount[StageArmoured] = Integer(c.count);
     StByouga(t.g, 4);
     expectText(numberText(c.count), c.x, 32 * 4 + 74, 11, true, kBlack);
   }

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(EsaKau, FeedPurchase,
 // ---- Buying eggs ----
 
 int headCount(const GameState& st) {
-  return st.StageCount[0] + st.StageCount[1] + st.StageCount[2] + st.StageCount[3] + st.StageCount[4];
+  return st.StageCount[StageEggs] + st.StageCount[StageBabies] + st.StageCount[StageChildren] +
+         st.StageCount[StageAdults] + st.StageCount[StageArmoured];
 }
 
 int occupiedEggSlots(const GameState& st) {
@@ -64,7 +65,7 @@ TEST_F(JobTest, EggsGoIntoTheLowestFreeSlots) {
   Long funds = st.Funds;
   JobRun r = run(TamagoKau);
   EXPECT_EQ(funds - st.Funds, 4 * 150);
-  EXPECT_EQ(st.StageCount[0], 14);
+  EXPECT_EQ(st.StageCount[StageEggs], 14);
   for (int s : {11, 13, 14, 15}) EXPECT_EQ(st.TamagoWarmth[s], 1) << s;
   EXPECT_EQ(st.TamagoWarmth[12], 5);
   EXPECT_EQ(st.TamagoWarmth[16], 0);
@@ -101,7 +102,7 @@ TEST_P(EggLimit, RefusesTheEggThatDoesNotFit) {
   farmOf(st, c.eggs, c.total);
   Long funds = st.Funds;
   JobRun r = run(TamagoKau);
-  EXPECT_EQ(st.StageCount[0], c.eggs + c.bought) << c.what;
+  EXPECT_EQ(st.StageCount[StageEggs], c.eggs + c.bought) << c.what;
   EXPECT_EQ(occupiedEggSlots(st), c.eggs + c.bought) << c.what;
   EXPECT_EQ(funds - st.Funds, 80 * c.bought) << c.what;
   EXPECT_EQ(r.sounds, times(c.bought + 1, "se 5") + times(1, "se 6")) << c.what;
@@ -109,7 +110,8 @@ TEST_P(EggLimit, RefusesTheEggThatDoesNotFit) {
   EXPECT_EQ(st.HP[1], 40) << c.what;
   EXPECT_LE(headCount(st), 199);
   TamagoCheck(tg.g);
-  EXPECT_EQ(st.StageCount[0], c.eggs + c.bought) << c.what << ": the recount keeps every egg paid for";
+  EXPECT_EQ(st.StageCount[StageEggs], c.eggs + c.bought)
+      << c.what << ": the recount keeps every egg paid for";
 }
 
 INSTANTIATE_TEST_SUITE_P(TamagoKau, EggLimit,

@@ -32,7 +32,7 @@ TEST_P(Selling, EveryArmoredCreatureGoesToMarket) {
   actAs(c.employee, 2);
   st.YoroiTraining.fill(0);
   for (size_t i = 0; i < c.levels.size(); ++i) st.YoroiTraining[2 * i + 1] = Byte(c.levels[i]);
-  st.StageCount[4] = Integer(c.levels.size());
+  st.StageCount[StageArmoured] = Integer(c.levels.size());
   st.HP[c.employee] = Integer(c.hp);
   Long funds = st.Funds, score = st.Score;
   Long paid = 0, scored = 0;
@@ -44,7 +44,7 @@ TEST_P(Selling, EveryArmoredCreatureGoesToMarket) {
   EXPECT_EQ(r.ms, waited(int(c.prices.size()), 150)) << c.what;
   EXPECT_EQ(st.HP[c.employee], c.hpAfter) << c.what;
   int left = c.prices.empty() ? int(c.levels.size()) : 0;
-  EXPECT_EQ(st.StageCount[4], left) << c.what;
+  EXPECT_EQ(st.StageCount[StageArmoured], left) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Uru, Selling,

@@ -14,7 +14,7 @@ int worth(const GameState& st, int job) {
     case 1:
       return st.Funds < 2000 ? 1 : 3;
     case 3:
-      return st.StageCount[4] > 0 ? 9 : 1;
+      return st.StageCount[StageArmoured] > 0 ? 9 : 1;
     case 6:  // the seller's plan deals a sale every day; the old hand's buys horoi
       return st.actor() == 2 ? 10 : st.actor() == 0 ? 0 : 5;
     case 8:
