@@ -2,22 +2,46 @@
 
 #include "gfx/Panels.h"
 #include "sim/Jobs.h"
+#include "state/JobKinds.h"
 #include "state/Messages.h"
 
 namespace mof {
 
 namespace {
 
-// The job of each card value, in card order.
-constexpr std::array<void (*)(Game&), 11> kJobs{EsaKau,     TamagoKau, Kitaeru,  Uru,      Oyasumi, Atatameru,
-                                                Keikakusyo, Touban,    HoroiKau, Kyuuryou, Bonus};
+struct Job {
+  JobKind kind;
+  void (*run)(Game&);
+};
+
+// The job of each card value.
+constexpr std::array<Job, kJobKinds> kJobs{{
+    {BuyFeed, EsaKau},
+    {BuyEggs, TamagoKau},
+    {Train, Kitaeru},
+    {Sell, Uru},
+    {Rest, Oyasumi},
+    {Incubate, Atatameru},
+    {WritePlan, Keikakusyo},
+    {FeedingDuty, Touban},
+    {BuyHoroi, HoroiKau},
+    {Salary, Kyuuryou},
+    {BonusPay, Bonus},
+}};
+
+constexpr bool everyKindInOrder() {
+  for (int k = 0; k < kJobKinds; ++k)
+    if (kJobs[k].kind != k || kJobs[k].run == nullptr) return false;
+  return true;
+}
+static_assert(everyKindInOrder(), "kJobs: one job a job kind, in kind order");
 
 }  // namespace
 
 void Kettei(Game& g) {
-  size_t kind = g.st.Card[g.st.Cursor];
-  MesHyouji(g, situationOfJob(int(kind)));
-  if (kind < kJobs.size()) kJobs[kind](g);
+  const int kind = g.st.Card[g.st.Cursor];
+  MesHyouji(g, situationOfJob(kind));
+  if (kind < kJobKinds) kJobs[kind].run(g);
 }
 
 }  // namespace mof

@@ -11,7 +11,8 @@ std::array<std::string, 2> estimateLines(const GameState& st, int PA) {
   const int e = st.actor();
   const int horoi = st.HoroiCount, times = st.Multiplier;
   auto line = [l](EstimateText t) { return estimateText(l, t); };
-  switch (PA) {
+  if (PA < 0 || PA >= kJobKinds) return {"", ""};
+  switch (JobKind(PA)) {
     case BuyFeed:
       return {estimateText(l, EstimateText::FeedAmount, {horoi * 200 * times}),
               estimateText(l, EstimateText::FeedCost, {st.EsaSkill[e] * horoi * 2 * times})};
@@ -37,9 +38,10 @@ std::array<std::string, 2> estimateLines(const GameState& st, int PA) {
       return {line(EstimateText::BuyHoroi), line(EstimateText::HoroiEffect)};
     case Salary:
       return {"", "--------"};
-    default:
+    case BonusPay:
       return {"", ""};
   }
+  return {"", ""};
 }
 
 void Mitumori(Game& g, int PA) { drawEstimate(g, estimateLines(g.st, PA)); }

@@ -18,4 +18,6 @@ enum JobKind : uint8_t {
   BonusPay = 10
 };
 
+constexpr int kJobKinds = BonusPay + 1;
+
 }  // namespace mof

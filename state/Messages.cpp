@@ -1,5 +1,6 @@
 #include "state/Messages.h"
 
+#include "lang/JapaneseTexts.h"
 #include "lang/Texts.h"
 
 namespace mof {
@@ -7,6 +8,7 @@ namespace mof {
 namespace {
 
 constexpr int kSpeakers = 6;
+static_assert(kSituations == japanese::kSituations, "the texts have lines for every situation");
 
 }  // namespace
 
