@@ -39,6 +39,7 @@ class App : public Handlers {
 };
 
 // The complete office screen (second intro stage).
+// 初期画面: the first screen, the office complete.
 void SyokiGamen(Game& g);
 
 }  // namespace mof

@@ -45,7 +45,7 @@ struct Game {
   std::array<std::string, 2> shownMessage, shownEstimate;
 };
 
-// Waits until more than PA milliseconds have passed; services no event.
+// ウエイト: wait. Waits until more than PA milliseconds have passed; services no event.
 inline void Ueito(Game& g, int PA) { g.pf.waitPast(g.pf.ticks(), uint32_t(PA)); }
 
 // Starts sound effect PA.

@@ -19,8 +19,10 @@ void composeFaceRow(Game& g, int first);
 // its bottom, onto the screen.
 void showFaceRising(Game& g, int x, int d);
 // The working face sinks out of its place.
+// 従業員が沈む: the employee sinks.
 void Jsizumu(Game& g);
 // The row slides one place to the left.
+// 従業員の流れ: the employees flow.
 void Jnagare(Game& g);
 
 }  // namespace mof

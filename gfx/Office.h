@@ -4,7 +4,9 @@
 
 namespace mof {
 
+// 土台: the groundwork, outer frame and floor.
 void Dodai(Game& g);
+// 枠を作る: make a window's frame, tiles (PX, PY) to (PXX, PYY).
 void MakeWaku(Game& g, int PX, int PY, int PXX, int PYY);
 
 }  // namespace mof

@@ -10,9 +10,9 @@ namespace mof {
 struct Pictures {
   Surface Chip;
   std::array<Surface, 7> FaceP;
-  std::array<Surface, 11> MeiraiP;
-  Surface KanbanP;
-  Surface RogoP;
+  std::array<Surface, 11> MeiraiP;  // 命令: orders, the card plates
+  Surface KanbanP;                  // 看板: the title board
+  Surface RogoP;                    // ロゴ: the logo
 };
 
 // Decodes the embedded pictures onto their surfaces: the card plates and the

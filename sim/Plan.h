@@ -5,6 +5,7 @@
 
 namespace mof {
 
+// 計画作成: make the plan.
 void KeikakuSakusei(GameState& st, Random& rng);
 
 }  // namespace mof

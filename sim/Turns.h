@@ -4,6 +4,7 @@
 
 namespace mof {
 
+// 次の従業員: the next employee.
 void NextJ(Game& g);
 void NewFace(Game& g);
 void Swap(Game& g, int PA, int PB);

@@ -31,9 +31,13 @@ void Play(Platform& pf, const std::string& appPath, int PA);
 // Has every effect read ahead, once, at start-up.
 void PrepareEffects(Platform& pf, const std::string& appPath);
 void StopAllEffects(Platform& pf);
+// M: the music. Open music file PA.
 void OpenM(Platform& pf, const std::string& appPath, int PA);
+// M: the music. Music command PA.
 void PlayM(Platform& pf, int PA);
+// M: the music. Close it.
 void CloseM(Platform& pf);
+// M 状態: the music's state, played again from its start once it has ended.
 void Mjyoutai(Platform& pf);
 
 }  // namespace mof

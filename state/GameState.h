@@ -22,20 +22,22 @@ constexpr int kPresident = 6;
 enum Mode : Byte { ModePlaying = 0, ModeGameOver = 1, ModeEnding = 2, ModeIntro = 5 };
 
 struct GameState {
-  // Employee roster, 0-5 employees, 6 the president.
+  // Employee roster, 0-5 employees, 6 the president. J: 従業員, employee;
+  // えさ: feed, たまご: egg, 売る: sell, 温める: incubate, 当番: feeding duty,
+  // 鍛える: train.
   std::array<std::string, 7> JName{};
   std::array<Integer, 7> EsaSkill{}, TamagoSkill{}, UruSkill{}, AtatameSkill{}, ToubanSkill{}, KitaeSkill{},
       HP{}, HPMax{};
 
-  // What everybody says: employee x situation x line.
+  // What everybody says: employee x situation x line (Mes: message).
   std::array<std::array<std::array<std::string, 2>, 16>, 7> JMes{};
 
-  // Company.
+  // Company. えさ: feed.
   Long Funds = 0, Esa = 0, Score = 0;
   Integer Day = 0;
   Byte HoroiCount = 0;
 
-  // Farm.
+  // Farm. たまご: egg, 鎧: armour.
   // Head count by Stage; entry 5 is not used.
   std::array<Integer, 6> StageCount{};
   std::array<Byte, kSlotTable> TamagoWarmth{}, Growth{}, YoroiTraining{};
@@ -44,6 +46,7 @@ struct GameState {
   std::array<Byte, 7> Card{}, CardUsed{};
   // The employee who last wrote the plan; none before the first plan job.
   std::optional<Byte> PlanHint;
+  // The arrival order and the turn in it.
   std::array<Byte, 6> JOrder{};
   Byte JTurn = 0, Multiplier = 0, BonusJ = 0, Cursor = 0;
 
