@@ -13,6 +13,13 @@
 
 namespace mof {
 
+namespace {
+
+// How long the title board stays, and how often the office's timers tick.
+constexpr uint32_t kTitleBoardMs = 2000, kHerdFrameMs = 600, kHoroiStepMs = 200, kMusicCheckMs = 3000;
+
+}  // namespace
+
 void App::Form_Load() {
   for (DrawSurface& d : g_.Display) fillBox(d.px, 0, 0, kScreenW - 1, kScreenH - 1, kBlack);
   HenSyoki(g_.st, g_.rng, g_.pf.programFolder(), [this] {
@@ -22,7 +29,7 @@ void App::Form_Load() {
   PrepareEffects(g_.pf, g_.st.AppPath);
   // Keys do nothing until the office screen is complete.
   g_.st.Mode = ModeIntro;
-  loop_.setTimer(1, 1);
+  loop_.setTimer(TimerIntro, 1);
 }
 
 void App::introStage1() {
@@ -36,17 +43,17 @@ void App::introStage1() {
     copyRect(screen, 352, 374 - h, 64, h, g_.pic.RogoP, 0, 0);
     Ueito(g_, 30);
   }
-  loop_.setTimer(1, 2000);
+  loop_.setTimer(TimerIntro, kTitleBoardMs);
   g_.st.IntroStep = 1;
 }
 
 void App::introStage2() {
   SyokiGamen(g_);
   g_.st.Mode = ModePlaying;
-  loop_.setTimer(1, 0);
-  loop_.setTimer(2, 600);
-  loop_.setTimer(3, 200);
-  loop_.setTimer(4, 3000);
+  loop_.setTimer(TimerIntro, 0);
+  loop_.setTimer(TimerHerd, kHerdFrameMs);
+  loop_.setTimer(TimerHoroi, kHoroiStepMs);
+  loop_.setTimer(TimerMusic, kMusicCheckMs);
   OpenM(g_.pf, g_.st.AppPath, 1);
   PlayM(g_.pf, MusicPlay);
 }

@@ -23,7 +23,7 @@ class App : public Handlers {
   void onQuitRequest() override { Display_Click(); }
 
   // True once the office screen is complete (second intro stage done).
-  bool officeReady() const { return g_.st.IntroStep == 1 && loop_.interval(1) == 0; }
+  bool officeReady() const { return g_.st.IntroStep == 1 && loop_.interval(TimerIntro) == 0; }
 
  private:
   void introStage1();

@@ -7,13 +7,13 @@ namespace mof {
 
 void App::onTimer(int index) {
   switch (index) {
-    case 1:
+    case TimerIntro:
       return Timer1_Timer();
-    case 2:
+    case TimerHerd:
       return Timer2_Timer();
-    case 3:
+    case TimerHoroi:
       return Timer3_Timer();
-    case 4:
+    case TimerMusic:
       return Timer4_Timer();
   }
 }

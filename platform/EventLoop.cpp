@@ -13,7 +13,7 @@ void EventLoop::setTimer(int index, uint32_t intervalMs) {
 
 bool EventLoop::fireDueTimers(Handlers& h, const std::function<bool()>& stopWhen) {
   bool fired = false;
-  for (int i = 1; i <= 4 && !pf_.endRequested() && !(stopWhen && stopWhen()); ++i) {
+  for (int i = TimerIntro; i <= kLastTimer && !pf_.endRequested() && !(stopWhen && stopWhen()); ++i) {
     Timer& t = timers_[i];
     uint32_t now = pf_.ticks();
     if (t.interval == 0 || !reached(now, t.due)) continue;
@@ -27,7 +27,7 @@ bool EventLoop::fireDueTimers(Handlers& h, const std::function<bool()>& stopWhen
 std::optional<uint32_t> EventLoop::nextDue() const {
   std::optional<uint32_t> best;
   uint32_t now = pf_.ticks();
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = TimerIntro; i <= kLastTimer; ++i) {
     const Timer& t = timers_[i];
     if (t.interval == 0) continue;
     if (!best || int32_t((t.due - now) - (*best - now)) < 0) best = t.due;

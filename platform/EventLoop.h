@@ -9,10 +9,20 @@
 
 namespace mof {
 
+// The game's four timers, Timer1 to Timer4, by what they tick for; due
+// together, they tick in this order.
+enum TimerId : int {
+  TimerIntro = 1,  // the intro's two stages
+  TimerHerd = 2,   // the creatures' next frame
+  TimerHoroi = 3,  // the horoi walk on
+  TimerMusic = 4,  // the music checked
+};
+constexpr int kLastTimer = TimerMusic;
+
 class Handlers {
  public:
   virtual ~Handlers() = default;
-  virtual void onTimer(int index) = 0;  // 1-4
+  virtual void onTimer(int index) = 0;  // a TimerId
   virtual void onInput(const InputEvent& ev) = 0;
   // The window system asked the program to end.
   virtual void onQuitRequest() = 0;
@@ -22,7 +32,7 @@ class EventLoop {
  public:
   explicit EventLoop(Platform& pf) : pf_(pf) {}
 
-  // Interval > 0 (re)starts timer index (1-4) from now; 0 stops it.
+  // Interval > 0 (re)starts timer index (a TimerId) from now; 0 stops it.
   void setTimer(int index, uint32_t intervalMs);
   uint32_t interval(int index) const { return timers_[index].interval; }
 
@@ -41,7 +51,7 @@ class EventLoop {
   std::optional<uint32_t> nextDue() const;
 
   Platform& pf_;
-  std::array<Timer, 5> timers_{};  // 1-4 in use
+  std::array<Timer, kLastTimer + 1> timers_{};  // entry 0 is not used
 };
 
 }  // namespace mof

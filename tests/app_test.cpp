@@ -33,17 +33,17 @@ TEST(Intro, FirstStageShowsTheBoardAndTheRisenLogo) {
   // Tick at 1 ms, 200 ms, effect 2, seven steps of 30 ms.
   EXPECT_EQ(t.sounds, (Lines{"202 se 2"}));
   EXPECT_EQ(t.pf.ticks(), 202u + 7 * 31);
-  EXPECT_EQ(t.loop.interval(1), 2000u);
+  EXPECT_EQ(t.loop.interval(TimerIntro), 2000u);
 }
 
 TEST(Intro, SecondStageStartsTheTimersAndTheMusic) {
   TestGame t;
   t.toOffice();
   EXPECT_EQ(t.g.st.Mode, ModePlaying);
-  EXPECT_EQ(t.loop.interval(1), 0u);
-  EXPECT_EQ(t.loop.interval(2), 600u);
-  EXPECT_EQ(t.loop.interval(3), 200u);
-  EXPECT_EQ(t.loop.interval(4), 3000u);
+  EXPECT_EQ(t.loop.interval(TimerIntro), 0u);
+  EXPECT_EQ(t.loop.interval(TimerHerd), 600u);
+  EXPECT_EQ(t.loop.interval(TimerHoroi), 200u);
+  EXPECT_EQ(t.loop.interval(TimerMusic), 3000u);
   Lines tail = t.soundsSince(t.sounds.size() - 2);
   EXPECT_EQ(tail[0].rfind("mci open \"", 0), 0u) << tail[0];
   EXPECT_NE(tail[0].find("/bg/bg1.mid\" alias bgm"), std::string::npos) << tail[0];
