@@ -17,8 +17,8 @@
 #include "mofurican/Version.h"
 #include "pictures/PngWrite.h"
 #include "platform/Printable.h"
-#include "platform/StopSignals.h"
-#include "platform/sdl/SdlPlatform.h"
+#include "platform/comforts/DesktopPlatform.h"
+#include "platform/posix/StopSignals.h"
 #include "record/RecordingPlatform.h"
 
 namespace {
@@ -68,7 +68,7 @@ int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
     recorder =
         Recorder::fresh(hooks, cl.language.value_or(languageFromLocale(environment)), environment, std::cerr);
   const Language language = recorder->language();
-  SdlPlatform real(desktopSetup(cl, language));
+  DesktopPlatform real(desktopSetup(cl, language));
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
   PlayerInput input(real);
   RecordingPlatform pf(input, [&recorder](const RecordEntry& e) { recorder->take(e); });

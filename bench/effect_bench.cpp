@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/ProgramFolder.h"
+#include "platform/posix/ProgramFolder.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace mof {

@@ -3,13 +3,23 @@
 # header of a room that is not linked cannot be found, so an include that
 # reaches upwards fails to build.
 #
-#   mof_room(TARGET FOLDER [USES target...] [LIBS library...] [EXCLUDE regex])
+#   mof_room(TARGET FOLDER [SOURCES file...] [PROGRAM file] [HEADERS_ONLY]
+#            [USES target...] [LIBS library...])
+#
+# The room's sources are the SOURCES named (in FOLDER), else every .cpp of
+# the folder but the PROGRAM's (its main(), built into the program), or none
+# with HEADERS_ONLY. Where a build picks its own implementation (the
+# platforms, the text, the pictures) the sources are named.
 function(mof_room target folder)
-  cmake_parse_arguments(ROOM "" "EXCLUDE" "USES;LIBS" ${ARGN})
+  cmake_parse_arguments(ROOM "HEADERS_ONLY" "PROGRAM" "SOURCES;USES;LIBS" ${ARGN})
   set(dir ${CMAKE_SOURCE_DIR}/${folder})
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(ROOM_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "${ROOM_EXCLUDE}")
+  if(ROOM_SOURCES)
+    list(TRANSFORM ROOM_SOURCES PREPEND ${dir}/ OUTPUT_VARIABLE sources)
+  elseif(NOT ROOM_HEADERS_ONLY)
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(ROOM_PROGRAM)
+      list(REMOVE_ITEM sources ${dir}/${ROOM_PROGRAM})
+    endif()
   endif()
   file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
 
@@ -48,5 +58,5 @@ macro(mof_upper_rooms)
   mof_room(mofurican_game game USES mofurican_state mofurican_platform mofurican_text mofurican_pictures mofurican_sound)
   mof_room(mofurican_gfx gfx USES mofurican_game)
   mof_room(mofurican_sim sim USES mofurican_gfx)
-  mof_room(mofurican_app app USES mofurican_sim EXCLUDE "/main\\.cpp$")
+  mof_room(mofurican_app app PROGRAM main.cpp USES mofurican_sim)
 endmacro()

@@ -19,18 +19,18 @@ include(cmake/Rooms.cmake)
 mof_lower_rooms()
 # The translations as the desktop build compiled them.
 target_sources(mofurican_lang PRIVATE ${MOF_HOST_BUILD}/lang/EmbeddedCatalogs.cpp)
-mof_room(mofurican_web platform/web USES mofurican_platform)
+mof_room(mofurican_web platform/web SOURCES WebPlatform.cpp USES mofurican_platform)
 # The text interface without FreeType, and the glyph table under it.
-mof_room(mofurican_text text USES mofurican_base EXCLUDE "/Text\\.cpp$")
+mof_room(mofurican_text text SOURCES Glyphs.cpp USES mofurican_base)
 add_library(mofurican_glyph_data STATIC ${data}/GlyphTable.cpp)
 target_include_directories(mofurican_glyph_data PRIVATE ${CMAKE_BINARY_DIR}/rooms/mofurican_text_table)
-mof_room(mofurican_text_table text/table USES mofurican_text LIBS mofurican_glyph_data)
+mof_room(mofurican_text_table text/table SOURCES TableText.cpp USES mofurican_text LIBS mofurican_glyph_data)
 # The pictures already decoded: no PNG library.
 add_library(mofurican_picture_data STATIC ${data}/DecodedPictures.cpp)
 target_include_directories(mofurican_picture_data PRIVATE ${CMAKE_BINARY_DIR}/rooms/mofurican_pictures)
 target_link_libraries(mofurican_picture_data PRIVATE mofurican_base mofurican_lang)
-mof_room(mofurican_pictures pictures USES mofurican_base mofurican_lang LIBS mofurican_picture_data
-  EXCLUDE "/(Pictures|PngWrite)\\.cpp$")
+mof_room(mofurican_pictures pictures SOURCES PictureSizes.cpp USES mofurican_base mofurican_lang
+  LIBS mofurican_picture_data)
 mof_upper_rooms()
 
 add_executable(mofurican web/main.cpp)

@@ -20,7 +20,7 @@ add_custom_command(
   COMMENT "Rasterising every glyph of the game's texts")
 add_library(mofurican_glyph_data STATIC ${web_data}/GlyphTable.cpp)
 target_include_directories(mofurican_glyph_data PRIVATE ${CMAKE_BINARY_DIR}/rooms/mofurican_text_table)
-mof_room(mofurican_text_table text/table USES mofurican_text LIBS mofurican_glyph_data)
+mof_room(mofurican_text_table text/table SOURCES TableText.cpp USES mofurican_text LIBS mofurican_glyph_data)
 
 add_custom_command(
   OUTPUT ${web_data}/DecodedPictures.cpp

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "platform/Printable.h"
-#include "platform/UserFolders.h"
+#include "platform/posix/UserFolders.h"
 #include "record/RecordFiles.h"
 
 namespace mof {

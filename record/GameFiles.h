@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/UserFolders.h"
+#include "platform/posix/UserFolders.h"
 #include "record/RecordFormat.h"
 
 namespace mof {

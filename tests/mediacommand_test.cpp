@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/MusicDevice.h"
-#include "platform/SoundFileCheck.h"
+#include "platform/sdl/SoundFileCheck.h"
 
 namespace mof {
 namespace {

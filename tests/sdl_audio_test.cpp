@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ProgramFolder.h"
+#include "platform/comforts/DesktopPlatform.h"
+#include "platform/posix/ProgramFolder.h"
 #include "platform/sdl/MidiRender.h"
 #include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "sound/Sound.h"
 #include "state/GameState.h"
 
@@ -257,7 +257,7 @@ TEST(RealVolume, ThePlatformStartsWithTheSettingsVolume) {
     Sandbox box;  // the disk driver starts its file anew with each device
     writeFile(box.root / "se/se1.wav", steadyWav(kHigh, 100));
     {
-      SdlPlatform pf(DesktopSetup{1, c.settings, {}, nullptr});
+      DesktopPlatform pf(DesktopSetup{1, c.settings, {}, nullptr});
       pf.effects().play(box.folder() + "se/se1");
       std::this_thread::sleep_for(milliseconds(250));
     }

@@ -21,12 +21,12 @@
 
 #include "app/ReadyGame.h"
 #include "pictures/PngWrite.h"
-#include "platform/sdl/DesktopKeys.h"
+#include "platform/comforts/DesktopKeys.h"
+#include "platform/comforts/DesktopPlatform.h"
+#include "platform/comforts/Screenshot.h"
+#include "platform/comforts/Settings.h"
 #include "platform/sdl/Placement.h"
 #include "platform/sdl/Reduction.h"
-#include "platform/sdl/Screenshot.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/Settings.h"
 #include "tests/support/SdlEvents.h"
 
 namespace mof {
@@ -445,7 +445,7 @@ TEST(Screenshot, AWriteThatRunsOutOfRoomSaysWhy) {
 using RealDesktop = test::OnDummyDrivers;
 
 TEST_F(RealDesktop, TheDesktopsKeysNeverReachTheGameAndEveryOtherKeyDoes) {
-  SdlPlatform pf;
+  DesktopPlatform pf;
   for (SDL_Keycode sym : {SDLK_F11, SDLK_F11, SDLK_m, SDLK_MINUS, SDLK_KP_MINUS, SDLK_PLUS, SDLK_EQUALS,
                           SDLK_KP_PLUS, SDLK_F12})
     pushKey(sym);
@@ -469,7 +469,7 @@ TEST_F(RealDesktop, TheDesktopsKeysNeverReachTheGameAndEveryOtherKeyDoes) {
 }
 
 TEST_F(RealDesktop, FullscreenFillsTheScreenAndEveryClickCounts) {
-  SdlPlatform pf;
+  DesktopPlatform pf;
   Surface screen(768, 576);
   screen.trackChanges();
   fillBox(screen, 0, 0, 767, 575, Rgb{200, 100, 50});
@@ -498,7 +498,7 @@ TEST_F(RealDesktop, FullscreenFillsTheScreenAndEveryClickCounts) {
 }
 
 TEST_F(RealDesktop, AfterAGameOverTheDesktopsKeysDoNotEndTheProgramAndAnyOtherKeyDoes) {
-  SdlPlatform pf;
+  DesktopPlatform pf;
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
   ReadyGame game(pf, *text, {{}, 0.5});
   game.g.st.Mode = ModeGameOver;

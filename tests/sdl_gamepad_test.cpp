@@ -13,8 +13,8 @@
 
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
-#include "platform/ProgramFolder.h"
-#include "platform/sdl/SdlPlatform.h"
+#include "platform/comforts/DesktopPlatform.h"
+#include "platform/posix/ProgramFolder.h"
 #include "tests/support/SdlEvents.h"
 
 namespace mof {
@@ -96,7 +96,7 @@ void playDayWith(VirtualPad& pad) {
 constexpr const char* kDayKeys = "RDRDRDRDRD5LDE";
 
 TEST_F(Gamepad, ItsPressesAreTheGamesKeys) {
-  SdlPlatform pf;
+  DesktopPlatform pf;
   VirtualPad pad;
   ASSERT_TRUE(pad.plugged()) << SDL_GetError();
   EXPECT_EQ(lettersOf(pf), "");  // plugged in: opened
@@ -105,7 +105,7 @@ TEST_F(Gamepad, ItsPressesAreTheGamesKeys) {
 }
 
 TEST_F(Gamepad, PadsComeAndGoWhileTheGameRuns) {
-  SdlPlatform pf;
+  DesktopPlatform pf;
   {
     VirtualPad first;
     lettersOf(pf);
@@ -144,7 +144,7 @@ std::string runnerTrace(const std::string& keys) {
 }
 
 TEST_F(Gamepad, ADayOfCardsLeavesTheRunnersTrace) {
-  SdlPlatform pf;
+  DesktopPlatform pf;
   VirtualPad pad;
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
   ReadyGame game(pf, *text, {{}, 0.5});

@@ -1,12 +1,12 @@
 // SIGINT and SIGTERM before and after the game is under way, and SIGPIPE.
-#include "platform/StopSignals.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+
+#include "platform/posix/StopSignals.h"
 
 namespace mof {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/UserFolders.h"
+#include "platform/posix/UserFolders.h"
 
 namespace mof {
 namespace {

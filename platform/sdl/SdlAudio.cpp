@@ -21,9 +21,9 @@
 
 #include "platform/MusicDevice.h"
 #include "platform/Printable.h"
-#include "platform/SoundFileCheck.h"
 #include "platform/sdl/MemoryMusic.h"
 #include "platform/sdl/MidiRender.h"
+#include "platform/sdl/SoundFileCheck.h"
 
 namespace mof {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <time.h>
 
-#include "platform/ProgramFolder.h"
-#include "platform/StopSignals.h"
+#include "platform/posix/ProgramFolder.h"
+#include "platform/posix/StopSignals.h"
 #include "platform/sdl/SdlKeys.h"
 
 namespace mof {
@@ -37,8 +37,8 @@ std::optional<InputEvent> InputQueue::pop() {
   return ev;
 }
 
-SdlPlatform::SdlPlatform(const DesktopSetup& setup)
-    : window_(setup.scale, setup.language, setup.settings.integerScale), desktop_(window_, audio_, setup) {}
+SdlPlatform::SdlPlatform(int scale, Language language, bool integerScale)
+    : window_(scale, language, integerScale) {}
 
 // Milliseconds of the monotonic clock: SDL's own counter lets one tick a
 // second last two milliseconds, which would make waits end late.
@@ -94,12 +94,13 @@ void SdlPlatform::waitForEvent(int timeoutMs) {
 }
 
 void SdlPlatform::take(const SDL_Event& e) {
+  if (takeFirst(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       quitAsked_ = true;
       break;
     case SDL_KEYDOWN:
-      if (!desktop_.take(e.key)) queue_.push({InputEvent::Kind::Key, keyCodeOf(e.key.keysym)});
+      pushKey(keyCodeOf(e.key.keysym));
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (window_.onDrawingArea(e.button.x, e.button.y)) queue_.push(window_.pressAt(e.button.x, e.button.y));
@@ -112,7 +113,6 @@ void SdlPlatform::take(const SDL_Event& e) {
       }
       break;
     default:
-      if (std::optional<int> key = pads_.take(e)) queue_.push({InputEvent::Kind::Key, *key});
       break;
   }
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The real platform: the window, the monotonic clock and a sleeping wait, the
-// keyboard and the mouse, and the sound devices.
+// keyboard and the mouse, and the sound devices. The desktop's comforts
+// around it are in platform/comforts.
 #include <SDL.h>
 
 #include <cstddef>
 #include <vector>
 
+#include "lang/Language.h"
 #include "platform/Platform.h"
-#include "platform/sdl/Desktop.h"
-#include "platform/sdl/Gamepads.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -31,12 +31,9 @@ class InputQueue {
 
 class SdlPlatform : public Platform {
  public:
-  // Opens the window, the sound devices and the gamepads, as the setup
-  // says. Throws NoDisplay or WindowFailed.
-  explicit SdlPlatform(const DesktopSetup& setup);
-  // A window of scale 1-4 and the default settings, kept nowhere.
-  explicit SdlPlatform(int scale = 1, Language language = kJapanese)
-      : SdlPlatform(DesktopSetup{scale, {}, {}, nullptr, language}) {}
+  // Opens a window of scale 1-4 and the sound devices. Throws NoDisplay or
+  // WindowFailed.
+  explicit SdlPlatform(int scale = 1, Language language = kJapanese, bool integerScale = false);
 
   uint32_t ticks() override;
   void waitPast(uint32_t start, uint32_t ms) override;
@@ -50,7 +47,15 @@ class SdlPlatform : public Platform {
   // The window, for checks of what it shows.
   SDL_Window* sdlWindow() const { return window_.handle(); }
   const SdlWindow& window() const { return window_; }
-  const Desktop& desktop() const { return desktop_; }
+
+ protected:
+  // Sees every event before the game: true when it has dealt with it, and
+  // the game is not to see it. Here nothing is taken.
+  virtual bool takeFirst(const SDL_Event&) { return false; }
+  // Hands the game a key, in turn with the others.
+  void pushKey(int code) { queue_.push({InputEvent::Kind::Key, code}); }
+  SdlWindow& liveWindow() { return window_; }
+  SdlAudio& liveAudio() { return audio_; }
 
  private:
   // Moves every pending window-system event into our own queue (or acts on
@@ -64,8 +69,6 @@ class SdlPlatform : public Platform {
 
   SdlWindow window_;
   SdlAudio audio_;
-  Desktop desktop_;
-  Gamepads pads_;
   InputQueue queue_;
   bool quitAsked_ = false, quitRaised_ = false;
 };

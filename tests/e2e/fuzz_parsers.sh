@@ -12,8 +12,8 @@ source "$(dirname "$0")/lib/fuzz.sh" "$1" 10
 fuzz_compile options_fuzz "$src/app/CommandLine.cpp" "$src/tools/headless/Options.cpp" "$src/lang/Language.cpp" \
   "$build/lang/EmbeddedCatalogs.cpp" "$src/platform/Printable.cpp" "$src/platform/InputLetters.cpp"
 # shellcheck disable=SC2046
-fuzz_compile settings_fuzz "$src/platform/sdl/Settings.cpp" "$src/platform/SoundFileCheck.cpp" \
-  "$src/platform/Printable.cpp" "$src/platform/ResolvedFile.cpp" "$src/platform/UserFolders.cpp" \
+fuzz_compile settings_fuzz "$src/platform/comforts/Settings.cpp" "$src/platform/sdl/SoundFileCheck.cpp" \
+  "$src/platform/Printable.cpp" "$src/platform/posix/ResolvedFile.cpp" "$src/platform/posix/UserFolders.cpp" \
   $(pkg-config --cflags --libs glib-2.0)
 fuzz_compile catalog_fuzz "$src/lang/Catalog.cpp"
 fuzz_compile media_commands_fuzz "$src/platform/MediaCommand.cpp" "$src/platform/MusicDevice.cpp"

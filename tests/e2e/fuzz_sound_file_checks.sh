@@ -6,7 +6,7 @@
 set -eu
 source "$(dirname "$0")/lib/fuzz.sh" "$1" 20
 
-fuzz_compile sound_file_check_fuzz "$src/platform/SoundFileCheck.cpp"
+fuzz_compile sound_file_check_fuzz "$src/platform/sdl/SoundFileCheck.cpp"
 
 mkdir "$work/corpus"
 cp "$build"/se/*.wav "$build/bg/bg1.mid" "$work/corpus/"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Printable.h"
-#include "platform/ResolvedFile.h"
+#include "platform/posix/ResolvedFile.h"
 
 namespace mof {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ProgramFolder.h"
+#include "platform/posix/ProgramFolder.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "platform/sdl/Screenshot.h"
+#include "platform/comforts/Screenshot.h"
 
 #include <glib.h>
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/sdl/Screenshot.h"
+#include "platform/comforts/Screenshot.h"
+#include "platform/comforts/Settings.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/Settings.h"
 
 namespace mof {
 

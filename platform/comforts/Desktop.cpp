@@ -1,11 +1,11 @@
-#include "platform/sdl/Desktop.h"
+#include "platform/comforts/Desktop.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 #include "platform/Printable.h"
-#include "platform/sdl/DesktopKeys.h"
+#include "platform/comforts/DesktopKeys.h"
 
 namespace mof {
 

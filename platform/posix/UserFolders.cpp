@@ -1,4 +1,4 @@
-#include "platform/UserFolders.h"
+#include "platform/posix/UserFolders.h"
 
 #include <pwd.h>
 #include <unistd.h>

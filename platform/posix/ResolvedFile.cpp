@@ -1,4 +1,4 @@
-#include "platform/ResolvedFile.h"
+#include "platform/posix/ResolvedFile.h"
 
 #include <filesystem>
 #include <system_error>

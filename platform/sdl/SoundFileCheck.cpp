@@ -1,4 +1,4 @@
-#include "platform/SoundFileCheck.h"
+#include "platform/sdl/SoundFileCheck.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/sdl/DesktopKeys.h"
+#include "platform/comforts/DesktopKeys.h"
 
 namespace mof {
 

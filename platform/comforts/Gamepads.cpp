@@ -1,4 +1,4 @@
-#include "platform/sdl/Gamepads.h"
+#include "platform/comforts/Gamepads.h"
 
 #include <algorithm>
 

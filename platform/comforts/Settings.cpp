@@ -1,4 +1,4 @@
-#include "platform/sdl/Settings.h"
+#include "platform/comforts/Settings.h"
 
 #include <glib.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <system_error>
 
 #include "platform/Printable.h"
-#include "platform/ResolvedFile.h"
-#include "platform/SoundFileCheck.h"
-#include "platform/UserFolders.h"
+#include "platform/posix/ResolvedFile.h"
+#include "platform/posix/UserFolders.h"
+#include "platform/sdl/SoundFileCheck.h"
 
 namespace mof {
 namespace {
