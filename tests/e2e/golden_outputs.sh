@@ -4,7 +4,12 @@
 # fixtures/golden.sha256. A change to how the game plays, sounds or looks
 # shows up here; remake the digests only when that change is meant:
 #   tests/e2e/golden_outputs.sh build --remake
-set -eu
+# A screenshot's digest is that of its decoded pixels (8-bit RGB, as a PPM
+# file), not of the PNG file, which another libpng or zlib writes otherwise.
+# A run that passes keeps its screenshots in BUILD/golden-pictures; when one
+# differs later, the new one is kept in BUILD/golden-pictures-now and the
+# first pixel that differs from the kept one is named.
+set -euo pipefail
 source "$(dirname "$0")/lib/checks.sh"
 build="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -36,7 +41,17 @@ done
 folder=$(cd "$build" && pwd -P)/
 mark_folder() { sed -i "s#\"$folder#\"<program folder>/#" "$@"; }
 mark_folder "$out"/*.sound
-(cd "$out" && sha256sum -- *.trace *.sound *.png | sort -k2) >"$out/now.sha256"
+
+# digests FOLDER: the digests of the traces, sound logs and screenshots in it.
+digests() {
+  local shot
+  (cd "$1" && sha256sum -- *.trace *.sound)
+  for shot in "$1"/*.png; do
+    /usr/bin/convert "$shot" -depth 8 ppm:"$out/pixels.ppm" || fail "cannot decode $shot"
+    echo "$(sha256sum <"$out/pixels.ppm" | cut -c1-64)  ${shot##*/}"
+  done
+}
+digests "$out" | sort -k2 >"$out/now.sha256"
 
 # The Japanese game whatever the language settings say: asked for with
 # --lang ja, in the C locale, with no locale at all and on an English
@@ -51,20 +66,40 @@ for setting in "--lang ja" "LC_ALL=C" "no-locale" "LANG=en_US.UTF-8 LANGUAGE=en:
       *) (export $setting; play "lang/$fixture" "${args[@]}") ;;
     esac
     mark_folder "$out/lang/$fixture.sound"
-    for kind in trace sound png; do
-      cmp -s "$out/$fixture.$kind" "$out/lang/$fixture.$kind" ||
-        { echo "golden_outputs: $fixture.$kind differs with $setting"; exit 1; }
+    for kind in trace sound; do
+      cmp -s "$out/$fixture.$kind" "$out/lang/$fixture.$kind" || fail "$fixture.$kind differs with $setting"
     done
+    difference=$(python3 "$e2e_lib/first_difference.py" "$out/$fixture.png" "$out/lang/$fixture.png") ||
+      fail "$fixture.png differs with $setting: $difference"
   done
 done
+# keep_pictures FOLDER: the run's screenshots, in the build folder.
+keep_pictures() {
+  rm -rf "${build:?}/$1"
+  mkdir -p "$build/$1"
+  cp "$out"/*.png "$build/$1/"
+}
 if [ "${2:-}" = "--remake" ]; then
   cp "$out/now.sha256" "$digests"
+  keep_pictures golden-pictures
   echo "golden_outputs: remade $(wc -l <"$digests") digests"
   exit 0
 fi
 if ! diff -u "$digests" "$out/now.sha256" >"$out/diff"; then
   echo "golden_outputs: these outputs differ from the kept ones:"
   grep '^[-+][0-9a-f]' "$out/diff" | sed 's/^-/kept /; s/^+/now  /'
+  keep_pictures golden-pictures-now
+  for shot in $(grep '^+[0-9a-f]' "$out/diff" | grep -o '[^ ]*\.png$'); do
+    if [ -f "$build/golden-pictures/$shot" ]; then
+      difference=$(python3 "$e2e_lib/first_difference.py" "$build/golden-pictures/$shot" "$out/$shot") ||
+        true
+      echo "$shot: ${difference:-the same pixels as in $build/golden-pictures}"
+    else
+      echo "$shot: no picture of an earlier passing run in $build/golden-pictures to compare with"
+    fi
+  done
+  echo "the pictures of this run are in $build/golden-pictures-now"
   exit 1
 fi
+keep_pictures golden-pictures
 echo "golden_outputs: $(wc -l <"$digests") outputs as kept"
