@@ -130,7 +130,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   while (words.next()) {
     const std::string_view name = words.name();
     const bool flag = name == "--help" || name == "-h" || name == "--version" || name == "--fullscreen" ||
-                      name == "--integer-scale";
+                      name == "--integer-scale" || name == "--continue" || name == "--games";
     if (flag && words.hasInlineValue())
       throw BadCommandLine(std::string(name) + " takes no value (see --help)");
     if (name == "--help" || name == "-h") {

@@ -79,6 +79,8 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
       {"-f"},
       {"--fullscreen", "1"},
       {"--full"},
+      {"--continue=x"},
+      {"--games="},
   };
   for (const auto& args : bad) {
     try {
