@@ -3,14 +3,20 @@
 // screen of its own, behind the part of puppeteer's browser and page that
 // the checks use. Each page is a window of its own; one command at a time.
 'use strict';
-const { spawn } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { Builder, By, Key } = require('selenium-webdriver');
 const { freePort } = require('./port.js');
 
-const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// MiniBrowser as its package installed it, on this machine's architecture.
+function miniBrowser() {
+  const listed = execFileSync('dpkg-query', ['-S', '*/webkit2gtk-4.1/MiniBrowser'], { encoding: 'utf8' });
+  const found = /: (\/\S+\/MiniBrowser)$/m.exec(listed);
+  if (!found) throw new Error(`no MiniBrowser in Debian's packages (dpkg-query says ${listed.trim()})`);
+  return found[1];
+}
 const KEYS = {
   ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN,
   Escape: Key.ESCAPE, Enter: Key.ENTER, Shift: Key.SHIFT, ' ': ' ', KeyQ: 'q', m: 'm', '-': '-', '+': '+',
@@ -19,7 +25,10 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The page's first script in every served copy of the site (see
 // preparedSite): it keeps the page's errors and runs what the checks gave
-// for a new document, kept in the tab's session storage.
+// for a new document, kept in the tab's session storage. Written into the
+// page itself, so that it runs when the page comes from the service
+// worker's cache with the network cut; served as a file of its own too,
+// the page of the site's address where goto() keeps those scripts.
 const PRELOAD = `'use strict';
 window.mofuricanErrors = [];
 window.addEventListener('error', (e) => window.mofuricanErrors.push(String(e.message)));
@@ -33,7 +42,7 @@ function preparedSite(dir) {
   fs.cpSync(dir, copy, { recursive: true });
   const index = path.join(copy, 'index.html');
   if (!fs.existsSync(index)) return copy;  // a folder of sites (the benchmarks')
-  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', '<head>\n<script src="mofurican-preload.js"></script>'));
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', `<head>\n<script>${PRELOAD}</script>`));
   fs.writeFileSync(path.join(copy, 'mofurican-preload.js'), PRELOAD);
   return copy;
 }
@@ -147,7 +156,8 @@ class Page {
     }
   }
 
-  problems() { return this.evaluate(() => window.mofuricanErrors || []); }
+  // The page's errors; a page whose errors were not kept is one.
+  problems() { return this.evaluate(() => window.mofuricanErrors || ['the page\'s errors were not kept (no preload script ran)']); }
 }
 
 class Browser {
@@ -227,7 +237,7 @@ async function launchOnce(parts) {
     parts.push(service);
     const driver = await new Builder().usingServer(service.address).withCapabilities({
       browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+      'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
     }).build();
     await driver.manage().window().setRect({ x: 0, y: 0, width: 1024, height: 768 });
     const b = new Browser(xvfb, service, driver, await driver.getWindowHandle());
