@@ -4,10 +4,6 @@
 'use strict';
 
 const MofConfirm = (() => {
-  const WORDS = {
-    ja: { question: 'ゲームを終わりますか？', yes: 'はい', no: 'いいえ' },
-    en: { question: 'End the game?', yes: 'Yes', no: 'No' },
-  };
   const STYLE = `
 #confirm { background: #222; color: #eee; border: 1px solid #888; border-radius: 8px; padding: 20px 28px;
   text-align: center; font: inherit; }
@@ -42,7 +38,7 @@ const MofConfirm = (() => {
     ask(lang) {
       if (pending) return pending;
       if (!dialog) make();
-      const words = WORDS[lang] || WORDS.en;
+      const words = wordsIn(lang);
       dialog.lang = lang;
       dialog.querySelector('p').textContent = words.question;
       dialog.querySelector('#confirm-yes').textContent = words.yes;

@@ -6,8 +6,7 @@
   const KEPT = 8;
   const list = document.getElementById('log-lines');
   const log = document.getElementById('log');
-  const WORDS = { ja: 'これまでのメッセージ', en: 'What was said' };
-  const name = () => log.setAttribute('aria-label', WORDS[document.documentElement.lang] || WORDS.en);
+  const name = () => log.setAttribute('aria-label', wordsIn(document.documentElement.lang).log);
 
   MofPage.said = (first, second) => {
     const gap = document.documentElement.lang === 'ja' ? '' : ' ';  // Japanese runs on without spaces

@@ -221,7 +221,7 @@ function shownLanguage() {
   return /^(ja|C|POSIX)?([_.@]|$)/.test(browserLanguage) ? 'ja' : 'en';
 }
 
-function words() { return PAGE_WORDS[shownLanguage()] || PAGE_WORDS.en; }
+function words() { return wordsIn(shownLanguage()); }
 
 function markLanguage() {
   const code = shownLanguage();

@@ -9,13 +9,9 @@
   note.hidden = true;
   note.style.cssText = 'position:absolute;left:0;right:0;bottom:4px;margin:0;text-align:center;font-size:13px;opacity:0.8';
   document.body.appendChild(note);
-  const WORDS = {
-    ja: { lead: '音が出ません：', noAudio: 'このブラウザーには Web Audio がありません', stays: 'ブラウザーの音声デバイスが動きません' },
-    en: { lead: 'no sound: ', noAudio: 'this browser has no Web Audio', stays: "the browser's sound device stays " },
-  };
-  const words = () => WORDS[document.documentElement.lang] || WORDS.en;
+  const words = () => wordsIn(document.documentElement.lang);
   const say = (why) => {
-    note.textContent = words().lead + why;
+    note.textContent = words().noSound + why;
     note.hidden = false;
   };
   let asked = false;
@@ -29,7 +25,7 @@
     audio.addEventListener('statechange', () => { if (audio.state === 'running') note.hidden = true; });
     // A device that has not answered in two seconds is taken as not starting.
     Promise.race([audio.resume(), new Promise((r) => setTimeout(r, 2000))]).then(() => {
-      if (audio.state !== 'running') say(words().stays + (document.documentElement.lang === 'ja' ? '' : audio.state));
+      if (audio.state !== 'running') say(words().soundStays(audio.state));
     }, (e) => say(e.message || String(e)));
   }
   for (const type of ['keydown', 'pointerdown']) window.addEventListener(type, check);

@@ -16,6 +16,13 @@ const PAGE_WORDS = {
     down: 'このカードの仕事をさせる',
     right: '右のカードへ',
     language: '言語',
+    question: 'ゲームを終わりますか？',
+    yes: 'はい',
+    no: 'いいえ',
+    log: 'これまでのメッセージ',
+    noSound: '音が出ません：',
+    noAudio: 'このブラウザーには Web Audio がありません',
+    soundStays: () => 'ブラウザーの音声デバイスが動きません',
   },
   en: {
     title: 'Mofurican Inc.!',
@@ -31,5 +38,14 @@ const PAGE_WORDS = {
     down: 'Play this card',
     right: 'Card to the right',
     language: 'Language',
+    question: 'End the game?',
+    yes: 'Yes',
+    no: 'No',
+    log: 'What was said',
+    noSound: 'no sound: ',
+    noAudio: 'this browser has no Web Audio',
+    soundStays: (state) => `the browser's sound device stays ${state}`,
   },
 };
+// The words in one language; English where the page has none of its own.
+const wordsIn = (lang) => PAGE_WORDS[lang] || PAGE_WORDS.en;
