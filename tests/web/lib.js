@@ -50,8 +50,9 @@ async function browser(env = process.env) {
   }
   if (engine === 'webkit') return require('./webkit.js').launch(viewport);
   check(engine === 'chromium', `MOF_WEB_ENGINE=${engine}: not chromium, firefox or webkit`);
-  // The autoplay rule of desktop browsers: sound only after a gesture.
-  const args = ['--headless=new', '--mute-audio', '--autoplay-policy=user-gesture-required', '--window-size=1024,768'];
+  // The autoplay rule of desktop browsers: sound only after a gesture (the
+  // policy "user-gesture-required" holds back media elements, not Web Audio).
+  const args = ['--headless=new', '--mute-audio', '--autoplay-policy=document-user-activation-required', '--window-size=1024,768'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, protocolTimeout: 700000, defaultViewport: viewport, env });
 }
