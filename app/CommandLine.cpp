@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::string_view kEnglishUsage =
     "Usage: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--integer-scale]\n"
-    "                 [--lang {codes}] [--continue] [--games]\n"
+    "                 [--lang {codes}] [--continue] [--games] [--replay FILE|LINK]\n"
+    "                 [--link FILE]\n"
     "  --scale N     show the window N times as large (N = 1 to 4; default: the\n"
     "                largest that fits the screen)\n"
     "  --fullscreen  start in fullscreen\n"
@@ -29,6 +30,12 @@ constexpr std::string_view kEnglishUsage =
     "                ~/.local/share/mofurican/games; the last 100 are kept)\n"
     "  --games       list the recorded games, newest first: date, language, day\n"
     "                reached, score, how it ended, file\n"
+    "  --replay FILE|LINK  watch a recorded game (a file, or a link ending in\n"
+    "                #game=...) at its own pace: 1 2 4 8 its speed, Space pause\n"
+    "                and go on, T take over and play on from there (the record is\n"
+    "                copied into a new record, the original kept), Esc leave\n"
+    "  --link FILE   print the link that holds a record file, to add to the\n"
+    "                address of the game's web page (ADDRESS#game=...)\n"
     "  -h, --help    show this help and end\n"
     "  --version     show the version and end\n"
     "A value may also follow its option after '=': --scale=2, --lang=en.\n"
@@ -39,7 +46,8 @@ constexpr std::string_view kEnglishUsage =
 
 constexpr std::string_view kJapaneseUsage =
     "使い方: mofurican [-h|--help] [--version] [--scale N] [--fullscreen] [--integer-scale]\n"
-    "                 [--lang {codes}] [--continue] [--games]\n"
+    "                 [--lang {codes}] [--continue] [--games] [--replay FILE|LINK]\n"
+    "                 [--link FILE]\n"
     "  --scale N     ウィンドウを N 倍の大きさで表示する（N は 1～4。指定がなければ\n"
     "                画面に収まるいちばん大きな倍率）\n"
     "  --fullscreen  フルスクリーンで始める\n"
@@ -53,6 +61,12 @@ constexpr std::string_view kJapaneseUsage =
     "                ~/.local/share/mofurican/games に記録され、最新の 100 が残る）\n"
     "  --games       記録したゲームを新しい順に一覧する（日時、言語、たどり着いた日、\n"
     "                スコア、終わり方、ファイル）\n"
+    "  --replay FILE|LINK  記録したゲーム（ファイルか、#game=... で終わるリンク）を\n"
+    "                記録どおりの速さで見る。1 2 4 8 で速さ、スペースで一時停止と\n"
+    "                再開、T で引き継いでそこから遊ぶ（記録は新しい記録にコピーされ、\n"
+    "                もとの記録はそのまま）、Esc でやめる\n"
+    "  --link FILE   記録ファイルを収めたリンクを表示する（ゲームのウェブページの\n"
+    "                アドレスのあとに付ける: アドレス#game=...）\n"
     "  -h, --help    この説明を表示して終わる\n"
     "  --version     バージョンを表示して終わる\n"
     "値は '=' のあとにも書けます: --scale=2、--lang=en。\n"
@@ -145,6 +159,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       cl.continueLast = true;
     } else if (name == "--games") {
       cl.listGames = true;
+    } else if (name == "--replay" || name == "--link") {
+      const char* value = words.value();
+      if (!value || !*value)
+        throw BadCommandLine(std::string(name) + " wants a record file" +
+                             (name == "--replay" ? " or a link" : ""));
+      (name == "--replay" ? cl.replay : cl.link) = value;
     } else if (name == "--scale") {
       cl.scale = scaleOf(words.value());
     } else if (name == "--lang") {
@@ -153,6 +173,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       throw BadCommandLine("unknown argument '" + printable(name) + "' (see --help)");
     }
   }
+  if (cl.replay && cl.continueLast) throw BadCommandLine("--replay and --continue cannot go together");
   return cl;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the game: -h/--help, --version, --scale N, --fullscreen,
-// --integer-scale, --lang CODE, --continue, --games; a value may also follow its option after '='
-// (--scale=2).
+// --integer-scale, --lang CODE, --continue, --games, --replay FILE|LINK, --link FILE; a value may
+// also follow its option after '=' (--scale=2).
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,9 +18,11 @@ struct BadCommandLine : std::runtime_error {
 
 struct CommandLine {
   bool help = false, version = false, fullscreen = false;
-  bool integerScale = false;  // fullscreen at whole-number scales only
-  bool continueLast = false;  // --continue: the last unfinished game
-  bool listGames = false;     // --games: the recorded games
+  bool integerScale = false;          // fullscreen at whole-number scales only
+  bool continueLast = false;          // --continue: the last unfinished game
+  bool listGames = false;             // --games: the recorded games
+  std::optional<std::string> replay;  // a record to watch: a file or a link
+  std::optional<std::string> link;    // a record file to make a link of
   // 1-4: every pixel of the window becomes scale x scale; none: the largest
   // that fits the screen.
   std::optional<int> scale;

@@ -14,11 +14,13 @@
 #include "app/Trace.h"
 #include "desktop/GameList.h"
 #include "desktop/Recorder.h"
+#include "desktop/WatchTitle.h"
 #include "mofurican/Version.h"
 #include "pictures/PngWrite.h"
 #include "platform/Printable.h"
 #include "platform/comforts/DesktopPlatform.h"
 #include "platform/posix/StopSignals.h"
+#include "record/RecordFiles.h"
 #include "record/RecordingPlatform.h"
 
 namespace {
@@ -63,6 +65,7 @@ int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
   openHook(traceFile, hooks.trace, "the trace");
   openHook(soundFile, hooks.soundLog, "the sound log");
   std::optional<Recorder> recorder;
+  if (cl.replay) recorder = Recorder::watched(*cl.replay, environment, std::cerr);
   if (cl.continueLast) recorder = Recorder::continued(environment, std::cerr);
   if (!recorder)
     recorder =
@@ -72,14 +75,26 @@ int play(const mof::CommandLine& cl, const mof::TestHooks& hooks) {
   std::unique_ptr<TextRenderer> text = TextRenderer::open();
   PlayerInput input(real);
   RecordingPlatform pf(input, [&recorder](const RecordEntry& e) { recorder->take(e); });
-  pf.playFirst(recorder->playFirst());
+  WatchPace pace(input);
+  if (cl.replay) {
+    pf.watchFirst(recorder->playFirst(), pace);
+    pf.onTakeOver = [&recorder](const std::vector<RecordEntry>& played) { recorder->takeOver(played); };
+    pace.onChange = [&real, language](const WatchState& s) { real.setTitle(watchTitle(language, s)); };
+  } else {
+    pf.playFirst(recorder->playFirst());
+  }
   if (hooks.soundLog)
     pf.onSoundLine = [&soundFile](const std::string& line) { soundFile << line << '\n' << std::flush; };
   ReadyGame game(pf, *text, recorder->random(), nullptr, language);
   TracedApp traced(game.app, game.g, hooks.trace ? &traceFile : nullptr);
   input.shows(game.g.st);
   stopSignalsAskToEnd();
-  game.run(traced);
+  try {
+    game.run(traced);
+  } catch (const BadRecord& e) {
+    if (!cl.replay) throw;
+    throw BadRecord(recordSourceName(*cl.replay) + ": " + e.what());
+  }
   recorder->ended(game.g.st);
   return 0;
 }
@@ -91,6 +106,9 @@ int show(std::string_view text) {
   std::cerr << kName << ": cannot write to standard output\n";
   return 1;
 }
+
+// --link on stdout.
+int printLink(const std::string& path) { return show(mof::linkOfRecordFile(path, mof::kVersion) + "\n"); }
 
 // --games on stdout.
 int listRecordedGames() {
@@ -117,6 +135,7 @@ int main(int argc, char** argv) {
   if (cl.version) return show(std::string(kName) + ' ' + mof::kVersion + "\n");
   try {
     if (cl.listGames) return listRecordedGames();
+    if (cl.link) return printLink(*cl.link);
     return play(cl, hooks);
   } catch (const mof::QuitRequested&) {
     return 0;  // asked to end before the game was under way

@@ -37,20 +37,39 @@ void Recorder::complain(std::ostream& complaints) const {
   if (file_ && !file_->why().empty()) complaints << "mofurican: " << file_->why() << '\n';
 }
 
-Recorder Recorder::fresh(const TestHooks& hooks, Language language, EnvLookup env, std::ostream& complaints) {
-  RandomSetting random{hooks.seed ? hooks.seed : clockSeed(), hooks.random};
-  if (hooks.random) return Recorder(random, language, std::nullopt);
+void Recorder::createFile(EnvLookup env, const RecordHeader& header) {
   std::optional<std::string> folder = gamesFolder(env);
   if (!folder) {
-    complaints
+    *complaints_
         << "mofurican: no HOME or XDG_DATA_HOME to keep the game's record in; the game goes on unrecorded\n";
-    return Recorder(random, language, std::nullopt);
+    return;
   }
-  RecordHeader header{kRecordFormat, kVersion, language, *random.seed, utcNow()};
-  Recorder r(random, language, GameFile::create(*folder, header));
-  r.complain(complaints);
+  file_ = GameFile::create(*folder, header);
+  complain(*complaints_);
+}
+
+Recorder Recorder::fresh(const TestHooks& hooks, Language language, EnvLookup env, std::ostream& complaints) {
+  RandomSetting random{hooks.seed ? hooks.seed : clockSeed(), hooks.random};
+  Recorder r(random, language, std::nullopt);
+  r.complaints_ = &complaints;
+  if (!hooks.random) r.createFile(env, {kRecordFormat, kVersion, language, *random.seed, utcNow()});
+  return r;
+}
+
+Recorder Recorder::watched(const std::string& fileOrLink, EnvLookup env, std::ostream& complaints) {
+  Record rec = openRecord(fileOrLink, kVersion);
+  Recorder r({rec.header.seed, std::nullopt}, rec.header.language, std::nullopt);
+  r.playFirst_ = entriesToContinue(rec);
+  r.watched_ = rec.header;
+  r.env_ = env;
   r.complaints_ = &complaints;
   return r;
+}
+
+void Recorder::takeOver(const std::vector<RecordEntry>& played) {
+  if (!watched_) return;
+  createFile(env_, *watched_);
+  for (const RecordEntry& e : played) take(e);
 }
 
 std::optional<Recorder> Recorder::continued(EnvLookup env, std::ostream& complaints) {

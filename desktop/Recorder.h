@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's record of the game being played: a new game from the
-// clock's seed, or the last unfinished one continued, written on as it is
-// played; its end line once the program ends.
+// clock's seed, the last unfinished one continued, or a record watched and
+// taken over, written on as it is played; its end line once the program
+// ends.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,6 +23,9 @@ class Recorder {
   // The last unfinished game, to be played through and continued; nothing
   // when there is none (said on complaints).
   static std::optional<Recorder> continued(EnvLookup env, std::ostream& complaints);
+  // A record to watch (a file or a link), recorded nowhere until the player
+  // takes over. Throws BadRecord.
+  static Recorder watched(const std::string& fileOrLink, EnvLookup env, std::ostream& complaints);
 
   RandomSetting random() const { return random_; }
   Language language() const { return language_; }
@@ -29,6 +33,11 @@ class Recorder {
   const std::vector<RecordEntry>& playFirst() const { return playFirst_; }
   // For the platform's recorder: each entry as it happens.
   void take(const RecordEntry& e);
+  // The player takes over the record watched: a copy of what was played,
+  // in a new file of the games folder, to write on from there.
+  void takeOver(const std::vector<RecordEntry>& played);
+  // Where the game is recorded; empty when it is not.
+  std::string path() const { return file_ ? file_->path() : std::string(); }
   // The program has ended as the game's state says.
   void ended(const GameState& st);
 
@@ -36,6 +45,8 @@ class Recorder {
   Recorder(RandomSetting random, Language language, std::optional<GameFile> file)
       : random_(random), language_(language), file_(std::move(file)) {}
   void complain(std::ostream& complaints) const;
+  // A new file for this game in the games folder, or a line why not.
+  void createFile(EnvLookup env, const RecordHeader& header);
 
   RandomSetting random_;
   Language language_;
@@ -43,6 +54,9 @@ class Recorder {
   std::vector<RecordEntry> playFirst_;
   std::optional<RecordEntry> last_;
   std::ostream* complaints_ = nullptr;
+  // A watched record's header and the games folder's lookup, for the copy.
+  std::optional<RecordHeader> watched_;
+  EnvLookup env_ = nullptr;
 };
 
 }  // namespace mof

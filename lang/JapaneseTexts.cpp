@@ -179,6 +179,13 @@ const EstimateTexts kEstimates{
     "仕入れ量が増えます",
 };
 
-const LabelTexts kLabels{"資金", "えさ", "スコア", "%d日目", "株式会社モフリカン！"};
+const LabelTexts kLabels{"資金",
+                         "えさ",
+                         "スコア",
+                         "%d日目",
+                         "株式会社モフリカン！",
+                         "再生中 ×%d（1・2・4・8 で速さ、スペースで一時停止、T で引き継いで遊ぶ）",
+                         "一時停止中（スペースで再開、T で引き継いで遊ぶ）",
+                         "記録の終わり（T で引き継いで遊ぶ、Esc でやめる）"};
 
 }  // namespace mof::japanese

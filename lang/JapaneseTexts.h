@@ -30,9 +30,9 @@ extern const char* const kMarker;
 using EstimateTexts = std::array<const char*, 13>;
 extern const EstimateTexts kEstimates;
 
-// The company panel's labels, its day line and the window's title, in the
-// order of mof::Label.
-using LabelTexts = std::array<const char*, 5>;
+// The company panel's labels, its day line, the window's title and what
+// follows it while a record is watched, in the order of mof::Label.
+using LabelTexts = std::array<const char*, 8>;
 extern const LabelTexts kLabels;
 
 }  // namespace mof::japanese

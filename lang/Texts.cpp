@@ -81,7 +81,7 @@ struct Index {
   std::array<int, 15> closing{};
   std::array<int, 6> highScore{};
   std::array<int, 13> estimate{};
-  std::array<int, 5> label{};
+  std::array<int, 8> label{};
 };
 
 class Entries {
@@ -200,6 +200,18 @@ class Entries {
         add("company panel: day", boxNote("Day line", kDayBox) + " %d: the day, 1 to 46.", kLabels[3],
             kDayBox, [](std::string_view format) { return withFigures(format, std::array{kLargestDay}); });
     at.label[4] = add("window title", "The title of the window: the company's name.", kLabels[4], kNoBox);
+    at.label[5] = add("window title: watching",
+                      "After the window's title while a record is watched. %d: the speed, 1, 2, 4 or 8. The "
+                      "keys 1 2 4 8, Space and T stay as they are.",
+                      kLabels[5], kNoBox);
+    at.label[6] = add("window title: watch paused",
+                      "After the window's title while a watched record is paused. The keys Space and T stay "
+                      "as they are.",
+                      kLabels[6], kNoBox);
+    at.label[7] = add("window title: end of the record",
+                      "After the window's title once a watched record has no more to show. The keys T and "
+                      "Esc stay as they are.",
+                      kLabels[7], kNoBox);
   }
 };
 

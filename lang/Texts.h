@@ -29,7 +29,9 @@ enum class EstimateText {
   HoroiEffect,
 };
 
-enum class Label { Funds, Feed, Score, Day, WindowTitle };
+// WatchSpeed, WatchPaused and WatchEnd follow the window's title while a
+// record is watched.
+enum class Label { Funds, Feed, Score, Day, WindowTitle, WatchSpeed, WatchPaused, WatchEnd };
 
 // Line 0 or 1 of employee `speaker` (0-5) for a message situation (0-14);
 // "" for an empty line.

@@ -1,5 +1,8 @@
 #include "record/Playback.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace mof {
 
 namespace {
@@ -7,7 +10,34 @@ using Kind = RecordEntry::Kind;
 }
 
 Playback::Playback(const std::vector<RecordEntry>& entries) {
-  for (const RecordEntry& e : entries) (e.kind == Kind::Music ? music_ : waits_).push_back(e);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const bool music = entries[i].kind == Kind::Music;
+    (music ? music_ : waits_).push_back(entries[i]);
+    (music ? musicAt_ : waitAt_).push_back(i);
+  }
+}
+
+uint32_t Playback::waitEnd(uint32_t nominal) const {
+  const RecordEntry* e = ahead();
+  if (e && e->kind == Kind::Quit && int32_t(e->t - nominal) <= 0) return e->t;
+  if (e && e->kind == Kind::Late && e->t == nominal) return nominal + e->late;
+  return nominal;
+}
+
+uint32_t Playback::inputEnd(uint32_t clock, std::optional<uint32_t> deadline) const {
+  const RecordEntry* e = ahead();
+  if (!e || (deadline && int32_t(e->t - *deadline) > 0)) return deadline.value_or(clock);
+  return e->kind == Kind::Late ? e->t + e->late : e->t;
+}
+
+std::vector<RecordEntry> Playback::played() const {
+  std::vector<std::pair<size_t, const RecordEntry*>> at;
+  for (size_t i = 0; i < next_; ++i) at.emplace_back(waitAt_[i], &waits_[i]);
+  for (size_t i = 0; i < nextMusic_; ++i) at.emplace_back(musicAt_[i], &music_[i]);
+  std::sort(at.begin(), at.end());
+  std::vector<RecordEntry> entries;
+  for (const auto& [i, e] : at) entries.push_back(*e);
+  return entries;
 }
 
 void Playback::misfit(const RecordEntry& e) const {

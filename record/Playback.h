@@ -28,12 +28,19 @@ class Playback {
   // No wait or input is left to hand out.
   bool done() const { return next_ == waits_.size(); }
 
+  // Where wait() and input() would move the clock, without moving it.
+  uint32_t waitEnd(uint32_t nominal) const;
+  uint32_t inputEnd(uint32_t clock, std::optional<uint32_t> deadline) const;
+  // The entries handed out so far, in the record's order.
+  std::vector<RecordEntry> played() const;
+
  private:
   [[noreturn]] void misfit(const RecordEntry& e) const;
   const RecordEntry* ahead() const { return done() ? nullptr : &waits_[next_]; }
   void quit(uint32_t& clock);
 
   std::vector<RecordEntry> waits_, music_;
+  std::vector<size_t> waitAt_, musicAt_;  // where each stands in the record
   size_t next_ = 0, nextMusic_ = 0;
   std::string answer_;
 };

@@ -23,16 +23,23 @@ void RecordingPlatform::record(const RecordEntry& e) {
 }
 
 void RecordingPlatform::present() {
-  if (live()) real_.present();
+  if (shown()) real_.present();
 }
 
 void RecordingPlatform::goLive() {
   playback_.reset();
   origin_ = real_.ticks() - clock_;
-  if (media_.open) real_.media().send(*media_.open, nullptr);
-  if (media_.open && media_.playing) real_.media().send("play bgm", nullptr);
+  if (media_.open && !pace_) real_.media().send(*media_.open, nullptr);
+  if (media_.open && media_.playing && !pace_) real_.media().send("play bgm", nullptr);
   real_.present();
   if (onLive) onLive();
+}
+
+void RecordingPlatform::takeOver(uint32_t at) {
+  const std::vector<RecordEntry> played = playback_->played();
+  clock_ = at;
+  goLive();
+  if (onTakeOver) onTakeOver(played);
 }
 
 void RecordingPlatform::ended(uint32_t nominal) {
@@ -53,6 +60,9 @@ void RecordingPlatform::waitPast(uint32_t start, uint32_t ms) {
   present();
   if (uint32_t(clock_ - start) > ms) return;
   const uint32_t nominal = start + ms + 1;
+  if (!live() && pace_) {
+    if (std::optional<uint32_t> at = pace_->pass(clock_, playback_->waitEnd(nominal))) takeOver(*at);
+  }
   if (!live()) return playback_->wait(clock_, nominal);
   try {
     real_.waitPast(start + origin_, ms);
@@ -64,8 +74,20 @@ void RecordingPlatform::waitPast(uint32_t start, uint32_t ms) {
 }
 
 std::optional<InputEvent> RecordingPlatform::nextInput(std::optional<uint32_t> deadline) {
+  if (!live() && playback_->done() && pace_) {
+    pace_->atEnd();
+    takeOver(clock_);
+  }
   if (!live() && playback_->done()) goLive();
+  if (!live() && pace_) {
+    if (std::optional<uint32_t> at = pace_->pass(clock_, playback_->inputEnd(clock_, deadline)))
+      takeOver(*at);
+  }
   if (!live()) return playback_->input(clock_, deadline);
+  return liveInput(deadline);
+}
+
+std::optional<InputEvent> RecordingPlatform::liveInput(std::optional<uint32_t> deadline) {
   std::optional<InputEvent> ev;
   try {
     ev = real_.nextInput(deadline ? std::optional<uint32_t>(*deadline + origin_) : std::nullopt);
@@ -88,7 +110,7 @@ void RecordingPlatform::logSound(const std::string& line) {
 
 void RecordingPlatform::Effects::play(const std::string& path) {
   owner->logSound(effectLogLine(owner->clock_, path));
-  if (owner->live()) owner->real_.effects().play(path);
+  if (owner->shown()) owner->real_.effects().play(path);
 }
 
 void RecordingPlatform::Media::send(std::string_view command, std::string* reply) {
@@ -101,6 +123,7 @@ void RecordingPlatform::Media::send(std::string_view command, std::string* reply
   } else if (status) {
     said = owner->playback_->musicAnswer(owner->clock_);
   } else if (cmd) {
+    if (owner->pace_) owner->real_.media().send(command, nullptr);
     using V = MediaCommand::Verb;
     if (cmd->verb == V::Open) open = std::string(command);
     if (cmd->verb == V::Close) open.reset();

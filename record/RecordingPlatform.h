@@ -3,7 +3,8 @@
 // moves only in waits (to where the wait should have ended, unless it ended
 // more than kLateMs late), and every event that decides the game handed to
 // the recorder. It can first play a record's entries on that clock without
-// waits, presents or sound, then go on live.
+// waits, presents or sound, or watch them in the window at their own pace,
+// then go on live.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "platform/Platform.h"
 #include "record/Playback.h"
+#include "record/WatchPace.h"
 
 namespace mof {
 
@@ -22,8 +24,17 @@ class RecordingPlatform : public Platform {
 
   // The entries to play before going live.
   void playFirst(const std::vector<RecordEntry>& entries) { playback_.emplace(entries); }
+  // The entries to watch, shown and heard at the pace the player picks,
+  // before the player takes over.
+  void watchFirst(const std::vector<RecordEntry>& entries, WatchPace& pace) {
+    playback_.emplace(entries);
+    pace_ = &pace;
+  }
   // Called once, when the game goes live after playing a record.
   std::function<void()> onLive;
+  // Called when the player takes over a watched record, with the entries
+  // played until then.
+  std::function<void(const std::vector<RecordEntry>&)> onTakeOver;
   // Sound requests, one line each, as the runner's sound log has them.
   std::function<void(const std::string&)> onSoundLine;
 
@@ -39,7 +50,12 @@ class RecordingPlatform : public Platform {
 
  private:
   bool live() const { return !playback_; }
+  // Live, or a record shown as it plays.
+  bool shown() const { return live() || pace_; }
   void goLive();
+  // The player takes over a watched record, its clock at `at`.
+  void takeOver(uint32_t at);
+  std::optional<InputEvent> liveInput(std::optional<uint32_t> deadline);
   void record(const RecordEntry& e);
   uint32_t realNow() { return real_.ticks() - origin_; }
   // The clock after a wait that should have ended at nominal.
@@ -67,6 +83,7 @@ class RecordingPlatform : public Platform {
   Platform& real_;
   std::function<void(const RecordEntry&)> onEntry_;
   std::optional<Playback> playback_;
+  WatchPace* pace_ = nullptr;
   uint32_t origin_, clock_ = 0;
   Effects effects_{this};
   Media media_{this};

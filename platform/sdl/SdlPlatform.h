@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowTitle.h"
 
 namespace mof {
 
@@ -43,6 +44,8 @@ class SdlPlatform : public Platform {
   EffectPlayer& effects() override { return audio_.effects(); }
   MediaCommands& media() override { return audio_.media(); }
   std::string programFolder() override;
+
+  void setTitle(const std::string& title) { setWindowTitle(window_.handle(), title); }
 
   // The window, for checks of what it shows.
   SDL_Window* sdlWindow() const { return window_.handle(); }

@@ -71,7 +71,7 @@ int run(const mof::RunnerOptions& o, const std::optional<mof::Record>& record, O
   try {
     game.run(traced);
   } catch (const BadRecord& e) {
-    throw BadRecord(printable(*o.replay) + ": " + e.what());
+    throw BadRecord(recordSourceName(*o.replay) + ": " + e.what());
   }
 
   if (out.shot && !writePng(out.shot->stream(), game.g.Display[0].px))
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     mof::refuseSharedOutputs(options);
     mof::removeTemporariesOnStop();
     std::optional<mof::Record> record;
-    if (options.replay) record = mof::loadRecord(*options.replay, mof::kVersion);
+    if (options.replay) record = mof::openRecord(*options.replay, mof::kVersion);
     Outputs out;
     openOutputs(options, out);
     return run(options, record, out);
