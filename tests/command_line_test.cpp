@@ -32,6 +32,9 @@ TEST(CommandLine, ReadsTheOptions) {
   EXPECT_FALSE(parse({}).language);
   EXPECT_EQ(parse({"--lang", "ja"}).language, kJapanese);
   EXPECT_EQ(parse({"--lang", "en", "--scale", "2"}).language, kEnglish);
+  EXPECT_EQ(parse({"--replay", "https://example.org/#game=abc"}).replay, "https://example.org/#game=abc");
+  EXPECT_EQ(parse({"--replay=old.rec"}).replay, "old.rec");
+  EXPECT_EQ(parse({"--link", "old.rec"}).link, "old.rec");
 }
 
 TEST(CommandLine, TakesTheShortHelpAndValuesAfterEquals) {
@@ -44,7 +47,8 @@ TEST(CommandLine, TakesTheShortHelpAndValuesAfterEquals) {
 TEST(CommandLine, HelpInEitherLanguage) {
   EXPECT_NE(usage(kJapanese), usage(kEnglish));
   for (const Language& l : {kJapanese, kEnglish})
-    for (const char* word : {"--scale N", "--fullscreen", "--lang ja|en", "-h, --help", "F11", "F12"})
+    for (const char* word : {"--scale N", "--fullscreen", "--lang ja|en", "--replay FILE|LINK", "--link FILE",
+                             "-h, --help", "F11", "F12"})
       EXPECT_NE(usage(l).find(word), std::string_view::npos) << l.code << " lacks " << word;
 }
 
@@ -81,6 +85,10 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
       {"--full"},
       {"--continue=x"},
       {"--games="},
+      {"--replay"},
+      {"--replay="},
+      {"--link"},
+      {"--replay", "old.rec", "--continue"},
   };
   for (const auto& args : bad) {
     try {

@@ -1,6 +1,8 @@
 // The game's record: its text read back as written, bad records refused with
 // the line that is wrong, and games played again exactly as they went, late
-// waits, music answers and requests to end included.
+// waits, music answers and requests to end included; watched at their own
+// pace and taken over.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,8 +12,12 @@
 
 #include "app/ReadyGame.h"
 #include "app/Trace.h"
+#include "record/GameFiles.h"
 #include "record/PlaybackPlatform.h"
+#include "record/RecordFiles.h"
+#include "record/RecordLink.h"
 #include "record/RecordingPlatform.h"
+#include "record/WatchPace.h"
 #include "tools/headless/Options.h"
 
 namespace mof {
@@ -218,6 +224,188 @@ TEST(RecordPlayback, RefusesARecordThatDoesNotFitTheGame) {
     ADD_FAILURE() << "played";
   } catch (const BadRecord& e) {
     EXPECT_STREQ(e.what(), "line 2: the game does not go as recorded here");
+  }
+}
+
+// The real platform of a watched game: exact waits, and the player's keys at
+// the given moments of its clock.
+class WatchingPlatform : public HeadlessPlatform {
+ public:
+  struct Press {
+    uint32_t at;
+    InputEvent ev;
+  };
+  explicit WatchingPlatform(std::vector<Press> presses)
+      : HeadlessPlatform(0, Pixels::Kept), presses_(presses) {}
+  std::optional<InputEvent> nextInput(std::optional<uint32_t> deadline) override {
+    if (next_ < presses_.size() && (!deadline || int32_t(presses_[next_].at - *deadline) <= 0)) {
+      if (int32_t(presses_[next_].at - clock()) > 0) clock() = presses_[next_].at;
+      return presses_[next_++].ev;
+    }
+    if (!deadline) throw QuitRequested{};  // nobody presses anything again
+    if (int32_t(*deadline - clock()) > 0) clock() = *deadline;
+    return std::nullopt;
+  }
+
+ private:
+  std::vector<Press> presses_;
+  size_t next_ = 0;
+};
+
+WatchingPlatform::Press key(uint32_t at, int code) { return {at, {InputEvent::Kind::Key, code}}; }
+
+TEST(WatchPace, LetsTheRecordsClockPassAtTheSpeedPicked) {
+  struct Case {
+    const char* what;
+    std::vector<WatchingPlatform::Press> presses;
+    uint32_t realEnd;                  // when 0 to 1000 of the record has passed
+    std::optional<uint32_t> takeOver;  // the record's clock then
+  } cases[] = {
+      {"its own pace", {}, 1000, {}},
+      {"x8 from 100", {key(100, '8')}, 100 + 113, {}},
+      {"x2, then the keypad's 4", {key(200, '2'), key(400, 96 + 4)}, 400 + 100, {}},
+      {"a key that is no speed", {key(100, '3'), key(150, '9')}, 1000, {}},
+      {"paused from 300 to 800", {key(300, KeySpace), key(800, KeySpace)}, 1500, {}},
+      {"a speed picked while paused", {key(300, KeySpace), key(500, '4'), key(600, KeySpace)}, 600 + 175, {}},
+      {"the game's keys and a click",
+       {key(100, KeyDown), key(200, KeyEsc + 1), {300, {InputEvent::Kind::Click}}},
+       1000,
+       {}},
+      {"taken over", {key(300, 'T')}, 300, 300},
+      {"taken over at x8", {key(100, '8'), key(200, 'T')}, 200, 900},
+      {"taken over while paused", {key(100, KeySpace), key(700, 'T')}, 700, 100},
+  };
+  for (const Case& c : cases) {
+    WatchingPlatform real(c.presses);
+    WatchPace pace(real);
+    int changes = 0;
+    pace.onChange = [&changes](const WatchState&) { ++changes; };
+    std::optional<uint32_t> at = pace.pass(0, 1000);
+    EXPECT_EQ(real.ticks(), c.realEnd) << c.what;
+    EXPECT_EQ(at, c.takeOver) << c.what;
+    EXPECT_EQ(pace.state().live, c.takeOver.has_value()) << c.what;
+    EXPECT_GE(changes, 1) << c.what;
+  }
+  WatchingPlatform real({key(100, KeyEsc)});
+  WatchPace pace(real);
+  EXPECT_THROW(pace.pass(0, 1000), QuitRequested);
+}
+struct Watched {
+  std::string trace, copy;   // the copy: what a take-over records
+  size_t inputsWatched = 0;  // before the take-over
+  uint32_t realEnd = 0, recordEnd = 0;
+};
+
+// A record watched in the window, the player pressing keys at the moments
+// given; what is recorded once the player takes over.
+Watched watch(const std::string& recordText, std::vector<WatchingPlatform::Press> presses) {
+  Record r = readRecord(recordText, kVer);
+  WatchingPlatform real(std::move(presses));
+  WatchPace pace(real);
+  Watched out;
+  RecordWriter writer;
+  RecordingPlatform pf(real, [&](const RecordEntry& e) { out.copy += writer.entry(e); });
+  pf.watchFirst(entriesToContinue(r), pace);
+  pf.onTakeOver = [&](const std::vector<RecordEntry>& played) {
+    out.copy = writer.header(r.header);
+    for (const RecordEntry& e : played) {
+      out.copy += writer.entry(e);
+      out.inputsWatched += e.kind == Kind::Input;
+    }
+  };
+  ReadyGame game(pf, text(), {r.header.seed, {}}, &sharedPictures(), r.header.language);
+  std::ostringstream trace;
+  TracedApp traced(game.app, game.g, &trace);
+  game.run(traced);
+  out.trace = trace.str();
+  out.realEnd = real.ticks();
+  out.recordEnd = pf.ticks();
+  return out;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(WatchedRecord, PlaysAsRecordedAtItsOwnPaceUntilItsLastInput) {
+  Played first = recordGame(41, "D R D R D 2L D R D R D R D E");
+  // Nobody presses a key: the watch stops before the Esc that ended the game,
+  // and the window's close ends it there.
+  Watched w = watch(first.record, {});
+  std::vector<std::string> recorded = linesOf(first.trace), watched = linesOf(w.trace);
+  recorded.pop_back();
+  ASSERT_GE(watched.size(), recorded.size());
+  EXPECT_EQ(std::vector<std::string>(watched.begin(), watched.begin() + long(recorded.size())), recorded);
+  EXPECT_EQ(w.realEnd, w.recordEnd) << "the watch did not go at the record's pace";
+  EXPECT_EQ(w.copy, "") << "a record only watched is recorded nowhere";
+}
+
+TEST(WatchedRecord, TakenOverGoesOnLiveInACopyThatPlaysAgain) {
+  Played first = recordGame(41, "D R D R D 2L D R D R D R D E");
+  const uint32_t t = 4000;
+  Watched w =
+      watch(first.record, {key(t - 2500, KeyLeft), key(t - 2000, '8'), key(t, 'T'), key(t + 900, KeyDown),
+                           key(t + 2000, KeyRight), key(t + 2500, KeyDown), key(t + 9000, KeyEsc)});
+  ASSERT_NE(w.copy, "") << "not taken over";
+  const size_t played = w.inputsWatched;
+  std::vector<std::string> recorded = linesOf(first.trace), watched = linesOf(w.trace);
+  ASSERT_GE(played, 2u) << "too little was watched before the take-over";
+  ASSERT_EQ(watched.size(), 1 + played + 4) << "the keys after the take-over did not all reach the game";
+  // The handling of the last input watched may go on after the take-over.
+  for (size_t i = 0; i < played; ++i) EXPECT_EQ(watched[i], recorded[i]) << "line " << i + 1;
+  EXPECT_EQ(playAgain(w.copy).trace, w.trace);
+}
+
+TEST(RecordLink, HoldsTheRecordWhereverTheFragmentStands) {
+  const std::string fragment = linkFragment(sampleRecord());
+  ASSERT_THAT(fragment, ::testing::StartsWith("#game="));
+  EXPECT_EQ(fragment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_",
+                                       std::string("#game=").size()),
+            std::string::npos)
+      << "not base64url without padding: " << fragment;
+  for (const std::string& link : {fragment, "https://example.org/mofurican/" + fragment,
+                                  "http://localhost:8000/index.html?lang=en" + fragment}) {
+    EXPECT_TRUE(looksLikeLink(link));
+    EXPECT_EQ(recordTextOfLink(link), sampleRecord()) << link;
+  }
+  EXPECT_FALSE(looksLikeLink("/home/player/.local/share/mofurican/games/2026-01-31-120000123.rec"));
+}
+
+TEST(RecordLink, RefusesBadLinksInOneLine) {
+  const std::string good = linkFragment(sampleRecord());
+  const std::string cut = good.substr(0, good.size() / 8 * 4);
+  struct Case {
+    std::string link, says;
+  } cases[] = {
+      {"https://example.org/mofurican/", "no #game="},
+      {"https://example.org/#lang=en", "no #game="},
+      {"#game=", "is empty"},
+      {"#game=ab*d", "character 3 of its data is not base64url"},
+      {"#game=abcd==", "character 5 of its data is not base64url"},
+      {"#game=abcde", "cut short"},
+      {cut, "cut short"},
+      {"#game=____", "not DEFLATE"},
+      {good + "AAAA", "goes on past"},
+      {linkFragment(std::string(kLinkRecordMax + 1, 'a')), "larger than 1024 KiB"},
+  };
+  for (const Case& c : cases) {
+    try {
+      recordTextOfLink(c.link);
+      ADD_FAILURE() << "read: " << c.link;
+    } catch (const BadRecord& e) {
+      EXPECT_THAT(e.what(), ::testing::StartsWith("the game's link: ")) << c.link;
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(c.says)) << c.link;
+      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+    }
+  }
+  try {
+    openRecord(linkFragment("mofurican-record 1\n"), kVer);
+    ADD_FAILURE() << "a link of no record was read";
+  } catch (const BadRecord& e) {
+    EXPECT_THAT(e.what(), ::testing::StartsWith("the game's link: line 1: "));
   }
 }
 
