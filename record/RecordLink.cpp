@@ -23,7 +23,6 @@ std::optional<unsigned> sextet(char c) {
 }
 
 std::string fromBase64(std::string_view data) {
-  if (data.size() % 4 == 1) refuse("its data is cut short (" + std::to_string(data.size()) + " characters)");
   std::string bytes;
   bytes.reserve(data.size() * 3 / 4);
   unsigned bits = 0, held = 0;
@@ -37,6 +36,7 @@ std::string fromBase64(std::string_view data) {
       bytes.push_back(char((bits >> held) & 0xff));
     }
   }
+  if (data.size() % 4 == 1) refuse("its data is cut short (" + std::to_string(data.size()) + " characters)");
   return bytes;
 }
 
