@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "state/HenSyoki.h"
 
 namespace mof {
@@ -61,28 +63,33 @@ TEST(HenSyoki, HoroiSpeedsAreDrawnOneToFour) {
   }
 }
 
-TEST(Jnouryoku, Roster) {
+// The roster as the rules state it, row by row and column by column: name,
+// feed, egg and sale skills, the three care skills, stamina and its limit.
+struct Employee {
+  const char* name;
+  int esa, tamago, uru, atatame, touban, kitae, hp, hpMax;
+};
+constexpr Employee kStatedRoster[7] = {
+    {"パウ", 60, 150, 80, 10, 10, 10, 200, 200}, {"クシュリ", 20, 80, 150, 15, 15, 15, 50, 50},
+    {"ショピン", 30, 100, 120, 3, 3, 3, 80, 80}, {"ミーサ", 40, 150, 100, 6, 6, 6, 120, 120},
+    {"マリ", 40, 150, 100, 6, 6, 6, 120, 120},   {"ケンタ", 60, 200, 50, 3, 3, 3, 150, 150},
+    {"社長", 0, 0, 0, 0, 0, 0, 500, 0},
+};
+
+TEST(Jnouryoku, EveryEmployeeAsTheRosterStates) {
   Random rng;
   GameState st = loaded(rng);
-  const char* names[7] = {"パウ", "クシュリ", "ショピン", "ミーサ", "マリ", "ケンタ", "社長"};
-  const int hp[7] = {200, 50, 80, 120, 120, 150, 500};
-  const int esa[6] = {60, 20, 30, 40, 40, 60}, tamago[6] = {150, 80, 100, 150, 150, 200};
-  const int uru[6] = {80, 150, 120, 100, 100, 50}, care[6] = {10, 15, 3, 6, 6, 3};
   for (int e = 0; e < 7; ++e) {
-    EXPECT_EQ(st.JName[e], names[e]);
-    EXPECT_EQ(st.HP[e], hp[e]);
+    const Employee& want = kStatedRoster[e];
+    Employee got{st.JName[e].c_str(), st.EsaSkill[e],   st.TamagoSkill[e], st.UruSkill[e], st.AtatameSkill[e],
+                 st.ToubanSkill[e],   st.KitaeSkill[e], st.HP[e],          st.HPMax[e]};
+    EXPECT_STREQ(got.name, want.name) << e;
+    EXPECT_EQ(
+        (std::array{got.esa, got.tamago, got.uru, got.atatame, got.touban, got.kitae, got.hp, got.hpMax}),
+        (std::array{want.esa, want.tamago, want.uru, want.atatame, want.touban, want.kitae, want.hp,
+                    want.hpMax}))
+        << want.name;
   }
-  for (int e = 0; e < 6; ++e) {
-    EXPECT_EQ(st.HPMax[e], hp[e]);
-    EXPECT_EQ(st.EsaSkill[e], esa[e]);
-    EXPECT_EQ(st.TamagoSkill[e], tamago[e]);
-    EXPECT_EQ(st.UruSkill[e], uru[e]);
-    EXPECT_EQ(st.AtatameSkill[e], care[e]);
-    EXPECT_EQ(st.ToubanSkill[e], care[e]);
-    EXPECT_EQ(st.KitaeSkill[e], care[e]);
-  }
-  EXPECT_EQ(st.HPMax[6], 0);
-  EXPECT_EQ(st.EsaSkill[6], 0);
 }
 
 TEST(HenSyoki, ProgramFolderEndsInOneSeparator) {
