@@ -14,14 +14,6 @@ tools="$build/tests/tools"
   fail "the helpers under $tools are not built"
 keep_going=1
 
-wait_for_lines() { # TRACE COUNT [TRIES]
-  for _ in $(seq "${3:-400}"); do
-    [ "$(grep -c . "$1")" -ge "$2" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
 # Nine days of six cards, each followed by the move to the next slot; with
 # the random value pinned at 0.5 the company is bankrupt on the tenth day.
 bankrupt_keys() {
@@ -32,30 +24,18 @@ bankrupt_keys() {
 
 # Brings the game to MOMENT; returns non-zero if it did not get there.
 reach() {
-  local moment=$1 trace=$2
-  case $moment in
-    intro) sleep 0.3 ;;
-    job)
-      wait_for_lines "$trace" 1 || return 1
-      xdotool key Down
-      sleep 0.5
-      ;;
-    idle)
-      wait_for_lines "$trace" 1 || return 1
-      sleep 0.5
-      ;;
-    "game over")
-      wait_for_lines "$trace" 1 || return 1
-      # shellcheck disable=SC2046
-      xdotool key --delay 20 $(bankrupt_keys)
-      for _ in $(seq 3000); do
-        tail -n1 "$trace" | grep -q '"Mode":1' && return 0
-        sleep 0.1
-      done
-      return 1
-      ;;
-  esac
+  local moment=$1 trace=$2 sounds=$3 game=$4
+  if [ "$moment" != "game over" ]; then
+    reach_moment "$moment" "$trace" "$sounds" "$game"
+    return
+  fi
+  wait_for_office "$trace" "$game" || return 1
+  # shellcheck disable=SC2046
+  xdotool key --delay 20 $(bankrupt_keys)
+  wait_for "the game over" --while "$game" last_line_is_game_over "$trace"
 }
+
+last_line_is_game_over() { tail -n1 "$1" | grep -q '"Mode":1'; }
 
 ask() {
   local request=$1 game=$2 window=$3
@@ -69,16 +49,18 @@ ask() {
 run_case() {
   local request=$1 moment=$2
   check_case="$request during $moment"
-  local trace="$MOF_TMP/trace" log="$MOF_TMP/audio.log" game window status asked lines
+  local trace="$MOF_TMP/trace" sounds="$MOF_TMP/sounds" log="$MOF_TMP/audio.log" game window status asked lines
   : >"$trace"
+  : >"$sounds"
   : >"$log"
-  MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" MOFURICAN_AUDIO_LOG="$log" \
+  MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" MOFURICAN_TEST_SOUND_LOG="$sounds" \
+    MOFURICAN_AUDIO_LOG="$log" \
     LD_PRELOAD="$tools/mofurican-audio-log.so" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
     "$build/mofurican" >/dev/null 2>"$MOF_TMP/err" &
   game=$!
   MOF_PIDS+=("$game")
   window=$(wait_for_window "$game") || { fail "no window"; return; }
-  reach "$moment" "$trace" || { fail "did not get there"; return; }
+  reach "$moment" "$trace" "$sounds" "$game" || { fail "did not get there"; return; }
   lines=$(grep -c . "$trace" || true)
   ask "$request" "$game" "$window"
   asked=$(date +%s%N)

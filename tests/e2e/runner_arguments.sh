@@ -5,6 +5,7 @@ set -u
 runner="$(cd "$1" && pwd)/mofurican-headless"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/lib/wait.sh"
 fail=0
 
 expect_bad() {
@@ -134,11 +135,12 @@ ln -s later "$tmp/kept/dangling"
 # that signal; an older file stays as it was. Job control, so that the
 # runner in the background keeps SIGINT.
 set -m
+writing_sound_log() { [ -n "$(find "$tmp/kept" -name 'new.log.*')" ]; }
 for signal in INT TERM HUP; do
   echo old >"$tmp/kept/stopped"
   "$runner" --keys 2X --gap 86400000 --trace "$tmp/kept/stopped" --sound-log "$tmp/kept/new.log" &
   pid=$!
-  for _ in $(seq 400); do [ -n "$(find "$tmp/kept" -name 'new.log.*')" ] && break; sleep 0.05; done
+  wait_for "the runner's first file" --while "$pid" writing_sound_log || true
   kill -"$signal" "$pid"
   status=0
   wait "$pid" || status=$?

@@ -14,7 +14,7 @@ echo inside >"$tmp/site/folder/file.txt"
 
 python3 -u "$serve" "$tmp/site" 0 >"$tmp/out" 2>"$tmp/err" &
 pids+=($!)
-for _ in $(seq 200); do [ -s "$tmp/out" ] && break; sleep 0.05; done
+wait_for "the server's address" --while "${pids[-1]}" test -s "$tmp/out" || true
 address=$(sed -n 's/^serve-web: \(http:[^ ]*\)$/\1/p' "$tmp/out")
 [ -n "$address" ] || fail "no address printed: $(cat "$tmp/out" "$tmp/err")"
 status_of() { curl -s -o /dev/null -w '%{http_code}' "$address$1"; }

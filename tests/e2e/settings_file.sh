@@ -17,8 +17,11 @@ quit() {
   ends_within "$GAME" 2 || fail "still running after Esc"
 }
 
+settings_say() { grep -q "^fullscreen=$1$" "$file" && grep -q "^volume=$2$" "$file" && grep -q "^mute=$3$" "$file"; }
+
+# Waits for the file to hold fullscreen=$1 volume=$2 mute=$3.
 settings_are() {
-  grep -q "^fullscreen=$1$" "$file" && grep -q "^volume=$2$" "$file" && grep -q "^mute=$3$" "$file" ||
+  wait_for "the settings $*" settings_say "$@" >/dev/null ||
     fail "wanted fullscreen=$1 volume=$2 mute=$3 in: $(cat "$file" 2>/dev/null)"
 }
 
@@ -27,11 +30,11 @@ no_word() { [ ! -s "$MOF_TMP/err" ] || fail "$1: said $(cat "$MOF_TMP/err")"; }
 # Nothing is written until the player changes something.
 start_office "$build"
 wait_geometry 560 240 800 600
-sleep 0.3
+xdotool key Right
+wait_for "the key handled" has_lines "$trace" 2 || fail "the key was not handled"
 [ ! -e "$file" ] || fail "a settings file without a change: $(cat "$file")"
 xdotool key F11 m minus minus minus
 wait_geometry 0 0 1920 1080
-sleep 0.3
 settings_are true 7 true
 quit
 no_word "the first run"
@@ -41,7 +44,6 @@ start_office "$build"
 wait_geometry 0 0 1920 1080
 xdotool key F11
 wait_geometry 560 240 800 600
-sleep 0.3
 settings_are false 7 true
 quit
 no_word "the second run"
@@ -78,7 +80,7 @@ fi
 start_office "$build"
 xdotool key m m minus KP_Add equal
 xdotool key Right
-for i in $(seq 100); do [ "$(grep -c . "$trace")" -ge 2 ] && break; sleep 0.05; done
+wait_for "the key handled" --while "$GAME" has_lines "$trace" 2 || true
 [ "$(grep -c . "$trace")" -eq 2 ] || fail "the game did not go on: $(cut -c1-40 "$trace")"
 [ "$(grep -c . "$MOF_TMP/err")" -eq 1 ] && grep -q "^mofurican: cannot keep the settings in .*; the game goes on$" "$MOF_TMP/err" ||
   fail "the line for a folder that cannot be written: $(cat "$MOF_TMP/err")"
@@ -95,7 +97,7 @@ rm -f "$file"
 ln -s "$MOF_TMP/dotfiles/settings.ini" "$file"
 start_office "$build"
 xdotool key m
-for i in $(seq 100); do grep -q '^mute=true$' "$MOF_TMP/dotfiles/settings.ini" && break; sleep 0.05; done
+wait_for "the change in the linked file" has_line "$MOF_TMP/dotfiles/settings.ini" '^mute=true$' || true
 quit
 [ -L "$file" ] || fail "the linked settings file became a plain file"
 [ "$(stat -c %a "$MOF_TMP/dotfiles/settings.ini")" = 600 ] || fail "the private settings file became $(stat -c %a "$MOF_TMP/dotfiles/settings.ini")"
@@ -114,7 +116,7 @@ mkdir -p "$MOF_TMP/home" "$MOF_TMP/here"
 cd "$MOF_TMP/here"
 HOME="$MOF_TMP/home" XDG_CONFIG_HOME=relative start_office "$build"
 xdotool key m
-for i in $(seq 100); do [ -e "$MOF_TMP/home/.config/mofurican/settings.ini" ] && break; sleep 0.05; done
+wait_for "the settings under \$HOME/.config" test -e "$MOF_TMP/home/.config/mofurican/settings.ini" || true
 quit
 cd - >/dev/null
 [ -e "$MOF_TMP/home/.config/mofurican/settings.ini" ] || fail "a relative XDG_CONFIG_HOME: nothing under \$HOME/.config"

@@ -20,13 +20,7 @@ program_folder() {
   echo "$folder"
 }
 
-wait_for_lines() { # TRACE COUNT
-  for _ in $(seq 400); do
-    [ "$(grep -c . "$1")" -ge "$2" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
+wait_for_lines() { wait_for "$2 lines of $1" has_lines "$1" "$2"; } # TRACE COUNT
 
 # play PROGRAM DIR ENV...: starts PROGRAM in DIR (as the user run_as asks
 # for), plays two cards, presses Esc. Leaves the exit status in $status and

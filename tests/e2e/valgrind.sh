@@ -16,13 +16,8 @@ fail_details() {
   cat "$log".* 2>/dev/null || true
 }
 
-wait_for_lines() { # COUNT SECONDS
-  for _ in $(seq $(($2 * 5))); do
-    [ "$(grep -c . "$trace")" -ge "$1" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# COUNT: waits, as long as valgrind may take, for COUNT lines of the trace.
+wait_for_lines() { MOF_WAIT_SECONDS=600 wait_for "$1 lines of the trace" --while "$game" has_lines "$trace" "$1"; }
 
 : >"$trace"
 MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" SDL_VIDEODRIVER=x11 \
@@ -32,13 +27,13 @@ MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" SDL_VIDEODRIVER=x11 \
   --gen-suppressions=all --log-file="$log.%p" "$build/mofurican" >/dev/null 2>"$MOF_TMP/err" &
 game=$!
 MOF_PIDS+=("$game")
-wait_for_lines 1 300 || fail "the office screen did not come"
+wait_for_lines 1 || fail "the office screen did not come"
 # A whole day's six cards and the first of the next day; they wait in the
 # queue while the jobs run.
 day="Down Right Down Right Down Right Down Right Down Right Down Left Left Left Left Left Down"
 # shellcheck disable=SC2086
 xdotool key $day
-wait_for_lines 18 600 || fail "the cards were not all played"
+wait_for_lines 18 || fail "the cards were not all played"
 tail -n1 "$trace" | grep -q '"Day":2' || fail "the second day did not come"
 xdotool key Escape
 ends_cleanly "$game" 120 "Esc"

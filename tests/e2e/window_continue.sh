@@ -13,15 +13,7 @@ keep_going=1
 games_folder="$XDG_DATA_HOME/mofurican/games"
 
 lines() { grep -c . "$1" || true; }
-wait_lines() { # TRACE COUNT
-  local i
-  for i in $(seq 1200); do
-    [ "$(lines "$1")" -ge "$2" ] && return 0
-    kill -0 "$GAME" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
+wait_lines() { wait_for "$2 lines of $1" --while "$GAME" has_lines "$1" "$2"; } # TRACE COUNT
 keys() { for k in "$@"; do xdotool key "$k"; sleep 0.15; done; }
 inputs() { grep -c '^[LRUDEXC][0-9]' "$1" || true; }
 

@@ -20,7 +20,7 @@ for row in "15 12" "16 12" "24 0" "30 0"; do
   read -r depth tolerance <<<"$row"
   start_xvfb "1024x768x$depth"
   start_game "$build"
-  shoot_until "$MOF_TMP/intro-$depth.png" 5 intro_stands || fail "$depth bits: title board and logo"
+  shoot_until "$MOF_TMP/intro-$depth.png" intro_stands || fail "$depth bits: title board and logo"
   click_ends_game 600 400
   echo "window_depths: $depth bits: ok"
 done

@@ -50,7 +50,7 @@ for row in 800x480:80:0:640:480:92:9:616:462 640x480:0:0:640:480:12:9:616:462 \
   start_xvfb "${screen}x24"
   start_office "$build"
   geometry_is "$x" "$y" "$w" "$h" || fail "$screen: wanted $w x $h at ($x, $y): $(xwininfo -id "$WINDOW")"
-  shoot_until "$MOF_TMP/window.png" 5 reduced_picture_in "$px" "$py" "$pw" "$ph" ||
+  shoot_until "$MOF_TMP/window.png" reduced_picture_in "$px" "$py" "$pw" "$ph" ||
     fail "$screen: the picture"
   [ ! -s "$MOF_TMP/err" ] || fail "$screen: said something: $(cat "$MOF_TMP/err")"
   xdotool key Escape

@@ -16,7 +16,7 @@ trace="$MOF_TMP/trace.jsonl"  # start_office writes it
 # "place-only" when it is smaller than the game's own.
 # Prints the sizes of the picture's pixels.
 picture_at() {
-  shoot_until "$MOF_TMP/full.png" 5 picture_in "$@" >/dev/null || fail "fullscreen picture at $*"
+  shoot_until "$MOF_TMP/full.png" picture_in "$@" >/dev/null || fail "fullscreen picture at $*"
   local sizes
   sizes=$(picture_in "$@" "$MOF_TMP/full.png")
   [ -z "$sizes" ] || echo "window_fullscreen: pixel sizes (size:count) at $*: $sizes"

@@ -31,7 +31,7 @@ intro_stands() {
   "${pixels[@]}" "$1" "same:$((128 + 224)):$((96 + 182)):1:0:$pictures/kanban.png" \
     "same:$((128 + 352)):$((96 + 310)):1:0:$pictures/rogo.png"
 }
-shoot_until "$MOF_TMP/intro.png" 5 intro_stands || fail "title board and logo"
+shoot_until "$MOF_TMP/intro.png" intro_stands || fail "title board and logo"
 "${pixels[@]}" "$MOF_TMP/intro.png" black:112:84 black:127:95 black:911:683 black:128:96 black:895:671 \
   black:351:277 || fail "black"
 
@@ -48,7 +48,7 @@ office_stands() {
   "${pixels[@]}" "$1" "like:$((128 + 32)):$((96 + 32)):224:256:$MOF_TMP/office.png" \
     "like:$((128 + 32)):$((96 + 448)):704:96:$MOF_TMP/office.png"
 }
-shoot_until "$MOF_TMP/again.png" 5 office_stands || fail "the office after the window was shown again"
+shoot_until "$MOF_TMP/again.png" office_stands || fail "the office after the window was shown again"
 
 # Down starts a job of some seconds; the keys pressed during it wait.
 xdotool key Down Right Right Left

@@ -19,17 +19,13 @@ fail_details() {
   cut -c1-200 "$trace" | tail -n 20
 }
 
-lines() { grep -c . "$trace" || true; }
+
+# The window's picture in the screenshot $1 is the runner's.
+matches_runner() { python3 "$e2e_lib/same_screen.py" "$1" "$MOF_TMP/runner.png" $((112 + 16)) $((84 + 12)); }
 
 # Waits until the trace has $1 lines: every key sent so far has been handled.
 wait_lines() {
-  local i
-  for i in $(seq 1200); do
-    [ "$(lines)" -ge "$1" ] && return 0
-    kill -0 "$GAME" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
-  fail "only $(lines) of $1 trace lines after two minutes"
+  wait_for "$1 lines of the trace" --while "$GAME" has_lines "$trace" "$1" || fail "the program ended early"
 }
 
 # Esc during the intro does nothing.
@@ -52,11 +48,8 @@ for stop in "${stops[@]}"; do
     for _ in $(seq "$count"); do xdotool key "$name"; n=$((n + 1)); done
   done
   wait_lines "$n"
-  sleep 0.5
-  screenshot "$MOF_TMP/window.png"
   "$build/mofurican-headless" --random $random --keys "$keys" --shot "$MOF_TMP/runner.png"
-  python3 "$e2e_lib/same_screen.py" "$MOF_TMP/window.png" "$MOF_TMP/runner.png" $((112 + 16)) $((84 + 12)) ||
-    fail "screen after '$keys'"
+  shoot_until "$MOF_TMP/window.png" matches_runner || fail "screen after '$keys'"
   echo "window_play: the screen after '${keys# }' matches the runner's"
 done
 

@@ -16,7 +16,7 @@ intro_stands() {
   "${pixels[@]}" "$1" "same:$((left + 448)):$((top + 364)):2:0:$src/assets/pictures/png/kanban.png" \
     "same:$((left + 704)):$((top + 620)):2:0:$src/assets/pictures/png/rogo.png"
 }
-shoot_until "$MOF_TMP/intro.png" 5 intro_stands || fail "title board and logo"
+shoot_until "$MOF_TMP/intro.png" intro_stands || fail "title board and logo"
 "${pixels[@]}" "$MOF_TMP/intro.png" black:50:50 black:81:73 "black:$((left + 1536)):$((top + 1151))" || fail "black"
 
 click_is_ignored $((left - 1)) $((top + 500))

@@ -11,14 +11,7 @@ export HOME="$MOF_TMP/home"
 mkdir -p "$HOME/Pictures" "$HOME/My shots" "$XDG_CONFIG_HOME"
 
 # Waits until file $1 has $2 lines.
-wait_lines() {
-  local i
-  for i in $(seq 100); do
-    [ "$(grep -c . "$1" 2>/dev/null || true)" -ge "$2" ] && return 0
-    sleep 0.05
-  done
-  fail "wanted $2 lines in $1: $(cat "$1")"
-}
+wait_lines() { wait_for "$2 lines in $1" has_lines "$1" "$2" || fail "wanted $2 lines in $1: $(cat "$1")"; }
 
 
 # The desktop's own pictures folder, with a blank in its name.

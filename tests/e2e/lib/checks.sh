@@ -10,6 +10,7 @@
 
 check_name=$(basename "$0" .sh)
 e2e_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)  # with the checks' Python
+source "$e2e_lib/wait.sh"
 keep_going=0
 failures=0
 check_case=

@@ -12,18 +12,19 @@ start_game() {
   WINDOW=$(wait_for_window "$GAME") || fail "no window appeared"
 }
 
-# Takes screenshots into FILE until CHECK FILE passes, for up to SECONDS;
-# then runs CHECK once more so that its complaint is seen.
+# Takes screenshots into FILE until CHECK FILE passes; when it never does,
+# runs CHECK once more so that its complaint is seen.
 shoot_until() {
-  local file=$1 seconds=$2 end
-  shift 2
-  end=$(($(date +%s%N) + seconds * 1000000000))
-  while [ "$(date +%s%N)" -lt "$end" ]; do
-    screenshot "$file"
-    "$@" "$file" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
+  local file=$1
+  shift
+  wait_for "a screen that passes $1" screen_passes "$file" "$@" >/dev/null && return 0
   "$@" "$file"
+}
+
+screen_passes() {
+  local file=$1
+  shift
+  screenshot "$file" && "$@" "$file" >/dev/null 2>&1
 }
 
 # ends_cleanly PID SECONDS WHAT: the game PID ends within SECONDS after WHAT,
@@ -68,12 +69,27 @@ geometry_is() {
   done
 }
 
-# Waits up to two seconds for the window to have the geometry X Y W H.
+# Waits for the window to have the geometry X Y W H.
 wait_geometry() {
-  local i
-  for i in $(seq 40); do
-    geometry_is "$@" && return 0
-    sleep 0.05
-  done
-  fail "wanted the window at $* but: $(xwininfo -id "$WINDOW" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
+  wait_for "the window at $*" geometry_is "$@" ||
+    fail "wanted the window at $* but: $(xwininfo -id "$WINDOW" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
+}
+
+# reach_moment MOMENT TRACE SOUND_LOG PID: returns once game PID, started
+# with both test logs, is at MOMENT: intro (its chime requested, the office
+# not yet complete), job (Down pressed and the first card's job under way:
+# its first step has sounded; it lasts several hundred milliseconds more) or
+# idle (the office screen complete, waiting for a key).
+reach_moment() {
+  local moment=$1 trace=$2 sounds=$3 pid=$4 before
+  case $moment in
+    intro) wait_for "the intro's chime" --while "$pid" has_line "$sounds" ' se ' ;;
+    idle) wait_for_office "$trace" "$pid" ;;
+    job)
+      wait_for_office "$trace" "$pid" || return 1
+      before=$(grep -c ' se ' "$sounds" || true)
+      xdotool key Down
+      wait_for "the first step of the job" --while "$pid" has_line "$sounds" ' se ' $((before + 1))
+      ;;
+  esac
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """silent_server.py SOCKET: a server on a Unix socket that takes every
-connection and never answers, as a hung sound server would."""
+connection and never answers, as a hung sound server would. Prints a line
+for each connection it holds."""
 import socket
 import sys
 
@@ -10,3 +11,4 @@ server.listen(16)
 held = []
 while True:
     held.append(server.accept()[0])
+    print('held', len(held), flush=True)

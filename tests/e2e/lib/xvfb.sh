@@ -26,12 +26,7 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$fd_file" 2>"$MOF_TMP/xvfb.log" &
   MOF_PIDS+=($!)
   disown $!  # its end at clean-up is expected: no "Killed" notice
-  local i
-  for i in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.05
-  done
-  [ -s "$fd_file" ] || { echo "Xvfb did not start"; cat "$MOF_TMP/xvfb.log"; return 1; }
+  wait_for "Xvfb to start" --while "$!" test -s "$fd_file" || { cat "$MOF_TMP/xvfb.log"; return 1; }
   export DISPLAY=":$(head -n1 "$fd_file")"
 }
 
@@ -41,40 +36,28 @@ start_window_manager() {
   openbox --sm-disable >"$MOF_TMP/wm.log" 2>&1 &
   MOF_PIDS+=($!)
   disown $!
-  local i
-  for i in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
-  done
-  echo "the window manager did not start"
-  cat "$MOF_TMP/wm.log"
-  return 1
+  wait_for "the window manager to take the screen" --while "$!" window_manager_runs || { cat "$MOF_TMP/wm.log"; return 1; }
 }
+
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Waits until the process PID has a visible window; prints its id.
 wait_for_window() {
-  local i id
-  for i in $(seq 250); do
-    id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.02
-  done
-  return 1
+  wait_for "a window of process $1" --while "$1" has_visible_window "$1" >&2 || return 1
+  visible_window_of "$1"
 }
+
+# True when process PID has a visible window; prints its id.
+visible_window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1 | grep .; }
+has_visible_window() { visible_window_of "$1" >/dev/null; }
 
 # Screenshot of the whole X screen as PNG.
 screenshot() { xwd -root -silent | /usr/bin/convert xwd:- "png:$1"; }
 
 # Waits until game PID has written the start line of its trace (the office
-# screen is complete); false when the game ends first or 30 s pass.
+# screen is complete); false when the game ends first.
 wait_for_office() {
-  local trace=$1 pid=$2 i
-  for i in $(seq 600); do
-    grep -q '"event":"start"' "$trace" && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
+  wait_for "the office screen" --while "$2" has_line "$1" '"event":"start"'
 }
 
 # True when process PID has ended within SECONDS (it is polled every 10 ms).
