@@ -18,16 +18,8 @@ RANDOM=$$
 lines() { grep -c . "$1" || true; }
 pause() { sleep "0.$(printf '%03d' $((RANDOM % 400)))"; }
 title() { xprop -id "$WINDOW" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
-# wait_for CONDITION...: up to a minute, while the game runs.
-wait_for() {
-  local i
-  for i in $(seq 1200); do
-    "$@" && return 0
-    kill -0 "$GAME" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
+# game_wait CONDITION...: until CONDITION holds, while the game runs.
+game_wait() { wait_for "$*" --while "$GAME" "$@"; }
 titled() { [[ $(title) == *"$1"* ]]; }
 at_least() { [ "$(lines "$1")" -ge "$2" ]; }
 watch() { # TRACE RECORD
@@ -43,7 +35,7 @@ for key in Down Right Down Right Down Left Left Down Right Right Right Down; do
   xdotool key "$key"
   pause
 done
-wait_for at_least "$MOF_TMP/played" 13 || fail "the keys were not all handled"
+game_wait at_least "$MOF_TMP/played" 13 || fail "the keys were not all handled"
 xdotool key Escape
 ends_cleanly "$GAME" 5 "Esc"
 record=$(ls "$games_folder"/*.rec)
@@ -52,18 +44,18 @@ cp "$record" "$MOF_TMP/original.rec"
 
 check_case="watched to its end"
 watch "$MOF_TMP/watched" "$record"
-wait_for titled "再生中 ×1" || fail "the title does not say the watch: $(title)"
+game_wait titled "再生中 ×1" || fail "the title does not say the watch: $(title)"
 xdotool key 8
-wait_for titled "再生中 ×8" || fail "the title does not say x8: $(title)"
-wait_for at_least "$MOF_TMP/watched" 4 || fail "the watch did not get under way"
+game_wait titled "再生中 ×8" || fail "the title does not say x8: $(title)"
+game_wait at_least "$MOF_TMP/watched" 4 || fail "the watch did not get under way"
 xdotool key space
-wait_for titled "一時停止中" || fail "the title does not say paused: $(title)"
+game_wait titled "一時停止中" || fail "the title does not say paused: $(title)"
 held=$(lines "$MOF_TMP/watched")
 sleep 1
 [ "$(lines "$MOF_TMP/watched")" -eq "$held" ] || fail "the game went on while paused"
 xdotool key Down Left Return  # the game's keys do not reach the game
 xdotool key space
-wait_for titled "記録の終わり" || fail "the watch did not reach the record's end: $(title)"
+game_wait titled "記録の終わり" || fail "the watch did not reach the record's end: $(title)"
 head -n -1 "$MOF_TMP/runner.trace" | cmp -s - "$MOF_TMP/watched" ||
   fail "the watched trace is not the record's: $(diff <(head -n -1 "$MOF_TMP/runner.trace") "$MOF_TMP/watched" | head -n3 | cut -c1-160)"
 screenshot "$MOF_TMP/watched.png"
@@ -75,19 +67,19 @@ ends_cleanly "$GAME" 5 "Esc at the record's end"
 
 check_case="taken over"
 watch "$MOF_TMP/taken" "$record"
-wait_for titled "再生中 ×1" || fail "the title does not say the watch: $(title)"
+game_wait titled "再生中 ×1" || fail "the title does not say the watch: $(title)"
 xdotool key 4
-wait_for at_least "$MOF_TMP/taken" 6 || fail "the watch did not get under way"
+game_wait at_least "$MOF_TMP/taken" 6 || fail "the watch did not get under way"
 xdotool key t
-wait_for eval '[ "$(title)" = "株式会社モフリカン！" ]' || fail "the title after taking over: $(title)"
-wait_for eval '[ "$(ls "$games_folder" | wc -l)" -eq 2 ]' || fail "no copy of the record was made"
+game_wait eval '[ "$(title)" = "株式会社モフリカン！" ]' || fail "the title after taking over: $(title)"
+game_wait eval '[ "$(ls "$games_folder" | wc -l)" -eq 2 ]' || fail "no copy of the record was made"
 copy=$(ls "$games_folder"/*.rec | sort | tail -n1)
 handled=$(lines "$MOF_TMP/taken")
 for key in Right Down Left Down; do
   xdotool key "$key"
   pause
 done
-wait_for at_least "$MOF_TMP/taken" $((handled + 4)) || fail "the keys after the take-over did not reach the game"
+game_wait at_least "$MOF_TMP/taken" $((handled + 4)) || fail "the keys after the take-over did not reach the game"
 xdotool key Escape
 ends_cleanly "$GAME" 5 "Esc after the take-over"
 cmp -s "$MOF_TMP/original.rec" "$record" || fail "the record watched was changed"
