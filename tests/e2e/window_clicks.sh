@@ -7,7 +7,7 @@ build="$1"
 source "$(dirname "$0")/lib/window.sh"
 start_xvfb
 
-trace="$MOF_TMP/trace.jsonl"
+trace="$MOF_TMP/trace.jsonl" sounds="$MOF_TMP/sounds"
 fail_details() {
   echo "--- trace:"
   cut -c1-200 "$trace"
@@ -15,7 +15,8 @@ fail_details() {
 
 launch() {
   : >"$trace"
-  MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" start_game "$build"
+  : >"$sounds"
+  MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$trace" MOFURICAN_TEST_SOUND_LOG="$sounds" start_game "$build"
 }
 
 # The intro: keys do nothing, a click on the drawing area ends the program
@@ -32,8 +33,9 @@ python3 "$e2e_lib/window_clicks.py" intro "$trace" || fail "intro trace"
 for quit in click Escape; do
   launch
   wait_for_office "$trace" "$GAME" || fail "the office screen did not come"
-  xdotool key Right Down
-  sleep 0.2
+  xdotool key Right
+  wait_for "the Right handled" --while "$GAME" has_lines "$trace" 2 || fail "the Right was not handled"
+  reach_moment job "$trace" "$sounds" "$GAME" || fail "the job did not get under way"
   if [ $quit = click ]; then xdotool mousemove 512 384 click 1; else xdotool key Escape; fi
   xdotool key Right
   ends_cleanly "$GAME" 10 "$quit during a job"

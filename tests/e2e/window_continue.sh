@@ -21,7 +21,8 @@ play() { # TRACE ARGS...
   local trace=$1
   shift
   : >"$trace"
-  MOFURICAN_TEST_TRACE="$trace" start_game "$build" "$@"
+  : >"$trace.sound"
+  MOFURICAN_TEST_TRACE="$trace" MOFURICAN_TEST_SOUND_LOG="$trace.sound" start_game "$build" "$@"
   wait_for_office "$trace" "$GAME" || fail "no office screen"
 }
 
@@ -34,8 +35,9 @@ for how in kill esc; do
   if [ $how = kill ]; then
     xdotool key Down
     wait_lines "$MOF_TMP/first" 6 || true
-    xdotool key Right Down
-    sleep 0.4 # in the middle of the job
+    xdotool key Right
+    wait_lines "$MOF_TMP/first" 7 || fail "the Right was not handled"
+    reach_moment job "$MOF_TMP/first" "$MOF_TMP/first.sound" "$GAME" || fail "the job did not get under way"
     kill -KILL "$GAME"
     wait "$GAME" 2>/dev/null || true
   else
@@ -47,11 +49,8 @@ for how in kill esc; do
   play "$MOF_TMP/continued" --continue
   [ "$(ls "$games_folder"/*.rec)" = "$record" ] || fail "the continued game is not recorded in the same file"
   wait_lines "$MOF_TMP/continued" $(($(inputs "$record") + 1)) || fail "the record was not played through"
-  sleep 0.5
-  screenshot "$MOF_TMP/window.png"
   "$build/mofurican-headless" --replay "$record" --shot "$MOF_TMP/runner.png"
-  python3 "$e2e_lib/same_screen.py" "$MOF_TMP/window.png" "$MOF_TMP/runner.png" $((112 + 16)) $((84 + 12)) ||
-    fail "the screen after continuing is not the record's"
+  shoot_until "$MOF_TMP/window.png" matches_runner "$MOF_TMP/runner.png" || fail "the screen after continuing is not the record's"
 
   handled=$(lines "$MOF_TMP/continued")
   keys Right Down Left Down

@@ -40,10 +40,11 @@ xdotool key F11
 wait_geometry 480 120 1600 1200
 xdotool key F11
 wait_geometry 0 0 2560 1440
-sleep 0.3
 # Alt pressed alone is a key of the game like any other: the two Alts reach
-# it, F11 and Enter never do.
-[ "$(grep -o '"event":"[A-Za-z]*"' "$trace" | tr '\n' ' ')" = '"event":"start" "event":"X" "event":"X" ' ] ||
+# it, F11 and Enter never do. A Right after them shows that all are handled.
+xdotool key Right
+wait_for "the Right after them" --while "$GAME" has_line "$trace" '"event":"R"' || true
+[ "$(grep -o '"event":"[A-Za-z]*"' "$trace" | tr '\n' ' ')" = '"event":"start" "event":"X" "event":"X" "event":"R" ' ] ||
   fail "a fullscreen key reached the game: $(cut -c1-60 "$trace")"
 click_ends_game 20 20
 

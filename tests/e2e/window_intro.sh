@@ -40,8 +40,7 @@ wait_for_office "$trace" "$GAME" || fail "the office screen did not come"
 # Hidden and shown again: the game shows the office anew. The company panel
 # and the card row stand still while the game waits for a key.
 screenshot "$MOF_TMP/office.png"
-xdotool windowunmap "$WINDOW"
-sleep 0.1
+xdotool windowunmap --sync "$WINDOW"
 xdotool windowmap --sync "$WINDOW"
 xdotool windowfocus "$WINDOW" # no window manager to give it back
 office_stands() {
@@ -52,10 +51,7 @@ shoot_until "$MOF_TMP/again.png" office_stands || fail "the office after the win
 
 # Down starts a job of some seconds; the keys pressed during it wait.
 xdotool key Down Right Right Left
-for _ in $(seq 300); do
-  [ "$(grep -c . "$trace")" -ge 7 ] && break
-  sleep 0.05
-done
+wait_for "the keys handled after the job" --while "$GAME" has_lines "$trace" 7 || true
 
 python3 "$e2e_lib/window_intro.py" "$trace" || { cut -c1-160 "$trace"; fail "trace"; }
 

@@ -20,8 +20,6 @@ fail_details() {
 }
 
 
-# The window's picture in the screenshot $1 is the runner's.
-matches_runner() { python3 "$e2e_lib/same_screen.py" "$1" "$MOF_TMP/runner.png" $((112 + 16)) $((84 + 12)); }
 
 # Waits until the trace has $1 lines: every key sent so far has been handled.
 wait_lines() {
@@ -49,7 +47,7 @@ for stop in "${stops[@]}"; do
   done
   wait_lines "$n"
   "$build/mofurican-headless" --random $random --keys "$keys" --shot "$MOF_TMP/runner.png"
-  shoot_until "$MOF_TMP/window.png" matches_runner || fail "screen after '$keys'"
+  shoot_until "$MOF_TMP/window.png" matches_runner "$MOF_TMP/runner.png" || fail "screen after '$keys'"
   echo "window_play: the screen after '${keys# }' matches the runner's"
 done
 

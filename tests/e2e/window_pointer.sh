@@ -29,11 +29,7 @@ xdotool key Right Return
 
 keys="R D R D R D R D R D 5L D R D"
 inputs=18
-for _ in $(seq 1200); do
-  [ "$(grep -c . "$trace")" -gt $inputs ] && break
-  kill -0 "$GAME" 2>/dev/null || fail "the program ended early"
-  sleep 0.1
-done
+wait_for "the clicks handled" --while "$GAME" has_lines "$trace" $((inputs + 1)) || fail "the clicks were not all handled"
 "$build/mofurican-headless" --random 0.5 --keys "$keys" --trace "$MOF_TMP/runner.jsonl"
 python3 "$e2e_lib/traces.py" same "$MOF_TMP/runner.jsonl" "$trace" $inputs || fail "the clicks' trace"
 
@@ -50,10 +46,7 @@ click_card 3
 click_card 3
 click_card 0
 inputs=7  # R R R D L L L
-for _ in $(seq 1200); do
-  [ "$(grep -c . "$trace")" -gt $inputs ] && break
-  sleep 0.1
-done
+wait_for "the clicks handled" --while "$GAME" has_lines "$trace" $((inputs + 1)) || true
 xdotool key Escape
 ends_cleanly "$GAME" 10 "Esc"
 record=$(ls "$XDG_DATA_HOME"/mofurican/games/*.rec)

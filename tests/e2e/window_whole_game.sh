@@ -58,12 +58,9 @@ wait_for_office "$trace" "$game" || fail "the office screen did not come"
 # shellcheck disable=SC2086
 xdotool key --delay 5 $xkeys
 want=$(($(wc -w <<<"$xkeys") + 1))
-for _ in $(seq 450); do
-  [ "$(grep -c . "$trace")" -ge "$want" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the program ended before the ending"
-  sleep 1
-done
-[ "$(grep -c . "$trace")" -ge "$want" ] || fail "only $(grep -c . "$trace") of $want trace lines after 450 s"
+# 45 days of real time: a limit of its own.
+MOF_WAIT_SECONDS=900 wait_for "$want lines of the trace" --while "$game" has_lines "$trace" "$want" ||
+  fail "only $(grep -c . "$trace") of $want trace lines"
 
 python3 "$e2e_lib/traces.py" same "$MOF_TMP/headless.jsonl" "$trace" || fail "the traces differ"
 

@@ -27,6 +27,10 @@ screen_passes() {
   screenshot "$file" && "$@" "$file" >/dev/null 2>&1
 }
 
+# matches_runner RUNNER.png SHOT: the window, centred on the 1024x768 screen
+# at scale 1, shows the runner's picture.
+matches_runner() { python3 "$e2e_lib/same_screen.py" "$2" "$1" $((112 + 16)) $((84 + 12)); }
+
 # ends_cleanly PID SECONDS WHAT: the game PID ends within SECONDS after WHAT,
 # with status 0.
 ends_cleanly() {
