@@ -196,14 +196,26 @@ async function play(page, steps) {
 }
 
 // A click at (x, y) of the drawing area, wherever the page has put it; a
-// tap with touch (on Chromium's touch screen, see startedPage).
+// tap with touch (on Chromium's touch screen, see startedPage; WebKitGTK's
+// driver hands its touch to the page as a mouse).
 async function clickArea(page, x, y, touch = false) {
   const box = await page.evaluate(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     return { left: r.left, top: r.top, scale: r.width / 800 };
   });
   const at = [box.left + (16 + x) * box.scale, box.top + (12 + y) * box.scale];
-  await (touch && engine === 'chromium' ? page.touchscreen.tap(...at) : page.mouse.click(...at));
+  if (!touch) await page.mouse.click(...at);
+  else if (engine === 'firefox') await fingerTap(page, ...at);
+  else await page.touchscreen.tap(...at);
+}
+
+// A tap in Firefox: WebDriver BiDi's pointer of type touch as it is
+// (Firefox ESR refuses puppeteer's own touch, NS_ERROR_ILLEGAL_VALUE).
+function fingerTap(page, x, y) {
+  const at = { x: Math.round(x), y: Math.round(y) };
+  return page.mainFrame().browsingContext.performActions([{ type: 'pointer', id: 'mofurican-finger',
+    parameters: { pointerType: 'touch' },
+    actions: [{ type: 'pointerMove', ...at }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }]);
 }
 
 // Waits for the page's question whether to end the game; answers it with

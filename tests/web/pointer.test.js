@@ -2,7 +2,8 @@
 // to it, a tap on the card under the cursor plays it, Enter plays as Down
 // does; the trace is the runner's for the same keys. A tap beside the cards
 // and Esc ask first: "no" goes on as if nothing had happened, "yes" ends
-// the game. In fullscreen Esc only leaves fullscreen.
+// the game. In fullscreen Esc only leaves fullscreen. WebKitGTK's driver
+// touches as a mouse does (its pages see pointerType "mouse").
 'use strict';
 const lib = require('./lib.js');
 
@@ -31,7 +32,12 @@ lib.run('web_pointer', async () => {
   await lib.withBrowser(async (address, b) => {
     const page = await lib.startedPage(b, address, 'test-random=0.5', false, true);
     await lib.waitForTrace(page, 1);
-    for (const slot of [1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 0, 0]) {
+    await page.evaluate(() => {
+      window.pointers = [];
+      document.getElementById('screen').addEventListener('pointerdown', (e) => window.pointers.push(e.pointerType));
+    });
+    const slots = [1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 0, 0];
+    for (const slot of slots) {
       const at = card(slot);
       await lib.clickArea(page, at.x, at.y, slot % 2 === 0);
     }
@@ -39,6 +45,9 @@ lib.run('web_pointer', async () => {
     await page.keyboard.press('Enter');
     await lib.waitForTrace(page, want.length, 120000);
     lib.sameLines(want, lib.untimed(await page.evaluate(() => window.mofuricanTrace)), 'taps and clicks on the cards');
+    const kinds = slots.map((slot) => (slot % 2 === 0 && lib.engine !== 'webkit' ? 'touch' : 'mouse')).join();
+    const pointers = (await page.evaluate(() => window.pointers)).join();
+    lib.check(pointers === kinds, `the page was touched by ${pointers}, not ${kinds}`);
 
     // A tap on the field, then Esc: each asks; "no" loses nothing.
     await lib.clickArea(page, 400, 300, true);
@@ -62,14 +71,12 @@ lib.run('web_pointer', async () => {
     // English, and Esc in the question is "no".
     const en = await lib.startedPage(b, address, 'test-random=0.5&lang=en');
     await lib.waitForTrace(en, 1);
-    if (lib.engine === 'chromium') {
-      await en.click('#fullscreen');
-      await en.waitForFunction(() => document.fullscreenElement !== null, { timeout: 10000 });
-      await en.keyboard.press('Escape');
-      await en.waitForFunction(() => document.fullscreenElement === null, { timeout: 10000 });
-      lib.check(!(await en.evaluate(() => MofConfirm.open)), 'Esc in fullscreen asked to end the game');
-      await nothingLost(en, 'Esc in fullscreen');
-    }
+    await en.click('#fullscreen');
+    await en.waitForFunction(() => document.fullscreenElement !== null, { timeout: 10000 });
+    await en.keyboard.press('Escape');
+    await en.waitForFunction(() => document.fullscreenElement === null, { timeout: 10000 });
+    lib.check(!(await en.evaluate(() => MofConfirm.open)), 'Esc in fullscreen asked to end the game');
+    await nothingLost(en, 'Esc in fullscreen');
     await en.keyboard.press('Escape');
     await en.waitForFunction(() => window.MofConfirm && MofConfirm.open, { timeout: 10000, polling: 50 });
     const question = await en.evaluate(() => document.getElementById('confirm-question').textContent);

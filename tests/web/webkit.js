@@ -8,6 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { Builder, By, Key } = require('selenium-webdriver');
+const { Origin, Pointer } = require('selenium-webdriver/lib/input');
 const { freePort } = require('./port.js');
 
 // MiniBrowser as its package installed it, on this machine's architecture.
@@ -85,6 +86,14 @@ class Page {
     };
     this.mouse = {
       click: (x, y) => this.run((d) => d.actions().move({ x: Math.round(x), y: Math.round(y) }).click().perform()),
+    };
+    // A finger's touch: WebDriver's pointer of type touch.
+    this.touchscreen = {
+      tap: (x, y) => this.run((d) => {
+        const finger = new Pointer('finger', Pointer.Type.TOUCH);
+        const at = finger.move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT });
+        return d.actions().insert(finger, at, finger.press(), finger.release()).perform();
+      }),
     };
   }
 
