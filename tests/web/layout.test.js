@@ -34,15 +34,13 @@ function measure() {
   };
 }
 
-lib.run('web_layout', async () => {
-  if (lib.engine !== 'chromium') {
-    // Phones (touch, device pixels) are emulated by Chromium's driver only.
-    console.log(`web_layout: not run in ${lib.engine}: its driver emulates no phone`);
-    return;
-  }
-  await lib.withBrowser(async (address, b) => {
-    const lines = [];
-    for (const screen of SCREENS) {
+// The screens of one kind, touch or not, each measured in a new page of a
+// browser of that kind; resolves with how much of the room the game fills.
+async function measured(address, touch) {
+  const lines = [];
+  const b = await lib.browser(process.env, touch);
+  try {
+    for (const screen of SCREENS.filter((s) => Boolean(s.hasTouch) === touch)) {
       const page = await lib.newPage(b);
       await page.setViewport(screen);
       await page.goto(address + '?lang=en&test-random=0.5');
@@ -71,6 +69,20 @@ lib.run('web_layout', async () => {
       lines.push(`${what} ${(100 * Math.max(across, down)).toFixed(1)} %`);
       await page.close();
     }
-    console.log(`web_layout: the game fills ${lines.join(', ')}; buttons placed, nothing scrolls or selects`);
-  });
+  } finally {
+    await b.close();
+  }
+  return lines;
+}
+
+lib.run('web_layout', async () => {
+  const phones = lib.engine !== 'webkit';
+  const site = await lib.serve();
+  try {
+    const lines = [...(phones ? await measured(site.address, true) : []), ...await measured(site.address, false)];
+    const unrun = phones ? '' : ' (no phone: WebKitGTK\'s driver emulates neither device pixels nor touch)';
+    console.log(`web_layout: the game fills ${lines.join(', ')}; buttons placed, nothing scrolls or selects${unrun}`);
+  } finally {
+    site.stop();
+  }
 });

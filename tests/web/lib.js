@@ -43,10 +43,12 @@ const engine = process.env.MOF_WEB_ENGINE || 'chromium';
 const viewport = { width: 1024, height: 768 };
 
 // env: the browser's environment, if not the checks' own (Chromium and
-// Firefox).
-async function browser(env = process.env) {
+// Firefox). touch: a touch screen in Firefox, whose driver emulates none
+// per page (Chromium's is set per page, see startedPage).
+async function browser(env = process.env, touch = false) {
   if (engine === 'firefox') {
-    return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, protocolTimeout: 700000, defaultViewport: viewport, env });
+    const extraPrefsFirefox = touch ? { 'dom.maxtouchpoints.testing.value': 5 } : {};
+    return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, protocolTimeout: 700000, defaultViewport: viewport, env, extraPrefsFirefox });
   }
   if (engine === 'webkit') return require('./webkit.js').launch(viewport);
   check(engine === 'chromium', `MOF_WEB_ENGINE=${engine}: not chromium, firefox or webkit`);

@@ -50,7 +50,7 @@ function preparedSite(dir) {
 
 function startXvfb() {
   return new Promise((resolve, reject) => {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp'],
       { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     let out = '';
     xvfb.stdio[3].on('data', (d) => {
@@ -112,6 +112,27 @@ class Page {
     });
   }
   reload() { return this.run((d) => d.navigate().refresh()); }
+
+  // The window sized so that its page is width × height CSS pixels; the
+  // device's pixels and touch screen are the machine's (its driver sets
+  // neither).
+  setViewport({ width, height }) {
+    return this.run(async (d) => {
+      const window = d.manage().window();
+      await window.setRect({ x: 0, y: 0, width, height });
+      const inner = await d.executeScript('return [innerWidth, innerHeight]');
+      await window.setRect({ x: 0, y: 0, width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    });
+  }
+
+  // The window as the screen shows it (the driver's own screenshot does
+  // not answer once the window has been resized).
+  screenshot({ path: file }) {
+    return this.run(async (d) => {
+      const r = await d.manage().window().getRect();
+      execFileSync('sh', ['-c', `xwd -root -display ${this.browser.xvfb.display} | convert xwd:- -crop ${r.width}x${r.height}+${r.x}+${r.y} "$0"`, file]);
+    });
+  }
   bringToFront() { return this.run((d) => d.switchTo().window(this.handle)); }
   close() { return this.browser.closePage(this); }
   click(selector) { return this.run(async (d) => (await d.findElement(By.css(selector))).click()); }
