@@ -271,37 +271,6 @@ TEST(RealVolume, ThePlatformStartsWithTheSettingsVolume) {
   unsetenv("SDL_VIDEODRIVER");
 }
 
-TEST(RealVolume, MutedMusicIsSilentAndComesBack) {
-  Sandbox box;
-  box.copyBuilt("bg/bg1.mid");
-  size_t silentPart = 0, fromMemory = 0;
-  {
-    RealSound pf(box.folder());
-    pf.audio.setVolume(0, 10);
-    OpenM(pf, pf.st.AppPath, 1);
-    PlayM(pf, 0);
-    std::this_thread::sleep_for(milliseconds(1500));
-    EXPECT_EQ(pf.status(), "playing");
-    for (int i = 0; i < 600 && !pf.audio.musicFromMemory(); ++i)
-      std::this_thread::sleep_for(milliseconds(50));
-    ASSERT_TRUE(pf.audio.musicFromMemory());
-    fromMemory = box.output().size();
-    std::this_thread::sleep_for(milliseconds(500));
-    silentPart = box.output().size();
-    pf.audio.setVolume(10, 10);
-    std::this_thread::sleep_for(milliseconds(1000));
-  }
-  auto out = box.output();
-  ASSERT_GT(silentPart, samplesOf(1000));
-  std::vector<int16_t> muted(out.begin(), out.begin() + long(silentPart));
-  std::vector<int16_t> after(out.begin() + long(silentPart), out.end());
-  // The synthesiser's dither stays: one step of 32768, far below hearing;
-  // from memory nothing at all is mixed.
-  EXPECT_LE(loudest(muted), 1);
-  EXPECT_EQ(loudest(std::vector<int16_t>(out.begin() + long(fromMemory), out.begin() + long(silentPart))), 0);
-  EXPECT_GT(loudest(after), 2000);
-}
-
 TEST(RealMusic, AfterARewindItPlaysAgain) {
   Sandbox box;
   box.copyBuilt("bg/bg1.mid");
@@ -388,6 +357,55 @@ TEST(RealMusic, WhatIsHeardIsTheSynthesisedPieceAcrossTheHandOverAStopAndARewind
   EXPECT_EQ(differences(out, start, stopped, piece, at), 0u) << "up to the stop";
   EXPECT_EQ(differences(out, resumed, rewound, piece, at + played), 0u) << "after the stop";
   EXPECT_EQ(differences(out, parts[2].first, parts[2].second, piece, at), 0u) << "after the rewind";
+}
+
+// Muted, the device rests once the piece plays from memory; the piece goes
+// on meanwhile, and with the sound back it is heard from where it would be.
+TEST(RealVolume, MutedMusicRestsTheDeviceAndComesBackWhereItWouldBe) {
+  Sandbox box;
+  box.copyBuilt("bg/bg1.mid");
+  std::vector<int16_t> muted;
+  double playedS = 0;
+  {
+    RealSound pf(box.folder());
+    pf.audio.setVolume(0, 10);
+    EXPECT_TRUE(pf.audio.resting()) << "nothing open, nothing to hear";
+    OpenM(pf, pf.st.AppPath, 1);
+    const auto started = std::chrono::steady_clock::now();
+    PlayM(pf, 0);
+    EXPECT_FALSE(pf.audio.resting()) << "the synthesiser plays";
+    for (int i = 0; i < 600 && !pf.audio.musicFromMemory(); ++i)
+      std::this_thread::sleep_for(milliseconds(50));
+    ASSERT_TRUE(pf.audio.musicFromMemory());
+    muted = box.output();
+    EXPECT_EQ(pf.status(), "playing");
+    EXPECT_TRUE(pf.audio.resting());
+    std::this_thread::sleep_for(milliseconds(2000));
+    EXPECT_EQ(pf.status(), "playing");
+    playedS = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    pf.audio.setVolume(10, 10);
+    EXPECT_FALSE(pf.audio.resting());
+    std::this_thread::sleep_for(milliseconds(500));
+  }
+  // The synthesiser's dither stays: one step of 32768, far below hearing.
+  EXPECT_LE(loudest(muted), 1);
+  std::atomic<bool> cancel = false;
+  auto rendered =
+      renderMidi(readFile(box.root / "bg/bg1.mid"), "/usr/share/sounds/sf2/TimGM6mb.sf2", kRate, cancel);
+  ASSERT_TRUE(rendered);
+  const std::vector<int16_t> piece(rendered->data.get(), rendered->data.get() + rendered->size());
+  auto out = box.output();  // the disk driver starts its file anew as the device wakes
+  size_t from = firstSound(out);
+  ASSERT_GT(out.size(), from + samplesOf(200));
+  const auto heard = out.begin() + long(from);
+  auto found = std::search(piece.begin(), piece.end(), heard, heard + long(samplesOf(200)));
+  ASSERT_NE(found, piece.end()) << "what was heard is not the piece";
+  const size_t at = size_t(found - piece.begin());
+  // Sound that came back where the rest began would be two seconds early; a
+  // loaded machine's synthesiser may lag behind the wall clock a little.
+  const double heardAtS = double(at) / 2 / kRate;
+  EXPECT_GT(heardAtS, playedS - 0.6);
+  EXPECT_LT(heardAtS, playedS + 0.3);
 }
 
 // One short piano note: a piece that ends within a second.

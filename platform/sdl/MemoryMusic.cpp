@@ -13,7 +13,8 @@ constexpr int kFrameBytes = 4;  // 16-bit stereo
 
 }  // namespace
 
-LiveClock::LiveClock() { Mix_SetPostMix(count, this); }
+LiveClock::LiveClock() { attach(); }
+void LiveClock::attach() { Mix_SetPostMix(count, this); }
 LiveClock::~LiveClock() { Mix_SetPostMix(nullptr, nullptr); }
 
 void LiveClock::start() {
@@ -33,15 +34,59 @@ void MemoryMusic::play(const Pcm& frames, const LiveClock* clock, bool running) 
   at_ = 0;
   handOver_ = clock;
   running_ = running;
+  if (restedSince_) {
+    restedSince_ = Clock::now();
+    return;
+  }
   Mix_HookMusic(mix, this);  // takes the mixer's lock: what is set above is seen
+}
+
+void MemoryMusic::pause() {
+  catchUp();
+  running_ = false;
+}
+
+void MemoryMusic::resume() {
+  catchUp();
+  running_ = hooked();
 }
 
 void MemoryMusic::stop() {
   if (!hooked()) return;
-  Mix_HookMusic(nullptr, nullptr);  // the mixer's thread is out of mix() once this returns
+  if (!restedSince_) Mix_HookMusic(nullptr, nullptr);  // the mixer's thread is out of mix() once this returns
   frames_ = nullptr;
   handOver_ = nullptr;
   running_ = false;
+}
+
+void MemoryMusic::rest(int rate) {
+  if (restedSince_) return;
+  if (hooked()) Mix_HookMusic(nullptr, nullptr);
+  // A hand-over the mixer has not yet made: the synthesiser's clock stopped.
+  if (const LiveClock* clock = handOver_.exchange(nullptr)) at_ = clock->frames();
+  restRate_ = rate;
+  restedSince_ = Clock::now();
+}
+
+void MemoryMusic::wake() {
+  if (!restedSince_) return;
+  catchUp();
+  restedSince_.reset();
+  if (hooked()) Mix_HookMusic(mix, this);
+}
+
+size_t MemoryMusic::restedFrames(Clock::time_point now) const {
+  if (!restedSince_ || !running_) return 0;
+  return size_t(std::chrono::duration<double>(now - *restedSince_).count() * restRate_);
+}
+
+size_t MemoryMusic::position() const { return at_ + restedFrames(Clock::now()); }
+
+void MemoryMusic::catchUp() {
+  if (!restedSince_) return;
+  Clock::time_point now = Clock::now();
+  at_ = at_ + restedFrames(now);
+  restedSince_ = now;
 }
 
 void MemoryMusic::mix(void* self, uint8_t* stream, int len) {

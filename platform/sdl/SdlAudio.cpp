@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/MediaCommand.h"
 #include "platform/MusicDevice.h"
 #include "platform/Printable.h"
 #include "platform/sdl/MemoryMusic.h"
@@ -36,8 +37,9 @@ const std::vector<std::string> kDebianSoundFonts = {
 };
 
 constexpr int kEffectChannel = 0;
-// About 12 ms a buffer: effects asked for every 20 ms are each heard.
-constexpr int kFramesPerBuffer = 512;
+// About 46 ms a buffer: the mixer's thread wakes 22 times a second, and the
+// effects the game asks for 50 ms or more apart are each heard.
+constexpr int kFramesPerBuffer = 2048;
 // A sound server that takes the connection and never answers must not hold
 // the game: after this long it goes on without sound.
 constexpr auto kDeviceAnswer = std::chrono::seconds(3);
@@ -80,56 +82,78 @@ class QuietStderr {
   int saved_;
 };
 
-// What went wrong opening the device, or nothing.
-std::string openMixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound (") + SDL_GetError() + ")";
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kFramesPerBuffer) != 0) {
-    std::string failure = std::string("no sound device (") + Mix_GetError() + ")";
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return failure;
-  }
+// What went wrong opening the mixer on SDL's audio, or nothing.
+std::string openMixerDevice() {
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kFramesPerBuffer) != 0)
+    return std::string("no sound device (") + Mix_GetError() + ")";
   Mix_AllocateChannels(1);
   return {};
 }
 
+// What went wrong opening the device, or nothing.
+std::string openMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound (") + SDL_GetError() + ")";
+  std::string failure = openMixerDevice();
+  if (!failure.empty()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return failure;
+}
+
 // The opening, done by a helper thread that may outlive our wait for it.
 struct Opening {
+  explicit Opening(std::string (*how)()) : open(how) {}
+  std::string (*open)();
   std::mutex lock;
   std::condition_variable done;
   std::optional<std::string> failure;  // set once the helper is through
 };
 
-// The audio device, open for as long as this lives (or never).
+// The audio device, open for as long as this lives (or never), but closed
+// while it rests: then the mixer's thread no longer wakes at every buffer.
 class Device {
  public:
-  explicit Device(Complaints& complaints) : open_(openDevice(complaints)) {}
+  explicit Device(Complaints& complaints)
+      : complaints_(complaints), open_(openDevice(openMixer)), audioUp_(open_) {}
   ~Device() {
-    if (!open_) return;
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open()) Mix_CloseAudio();
+    if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
-  bool open() const { return open_; }
+  // Open and not resting: the mixer can be used.
+  bool open() const { return open_ && !resting_; }
+  bool resting() const { return resting_; }
+
+  void rest() {
+    if (!open()) return;
+    Mix_CloseAudio();
+    resting_ = true;
+  }
+  // False when the device no longer opens (said once): silence from then on.
+  bool wake() {
+    if (!resting_) return open_;
+    resting_ = false;
+    open_ = openDevice(openMixerDevice);
+    return open_;
+  }
 
  private:
-  static bool openDevice(Complaints& complaints) {
-    std::optional<std::string> failure = openWithin(kDeviceAnswer);
+  bool openDevice(std::string (*how)()) {
+    std::optional<std::string> failure = openWithin(how, kDeviceAnswer);
     if (!failure) {
       failure =
           "no sound (the sound device did not answer within " + std::to_string(kDeviceAnswer.count()) + " s)";
     }
     if (failure->empty()) return true;
-    complaints.once(Complaints::NoDevice, *failure);
+    complaints_.once(Complaints::NoDevice, *failure);
     return false;
   }
 
   // What went wrong (empty: nothing), or nullopt when the device did not
   // answer in time; the helper then stays on its own and is never used.
   // An SDL thread, so that SDL frees what it keeps for the thread.
-  static std::optional<std::string> openWithin(std::chrono::seconds limit) {
+  static std::optional<std::string> openWithin(std::string (*how)(), std::chrono::seconds limit) {
     QuietStderr quiet;
-    auto opening = std::make_shared<Opening>();
+    auto opening = std::make_shared<Opening>(how);
     SDL_Thread* helper =
         SDL_CreateThread(openOnHelper, "mofurican audio", new std::shared_ptr<Opening>(opening));
     if (!helper) return std::string("no sound (") + SDL_GetError() + ")";
@@ -146,33 +170,36 @@ class Device {
   static int openOnHelper(void* data) {
     std::unique_ptr<std::shared_ptr<Opening>> held(static_cast<std::shared_ptr<Opening>*>(data));
     Opening& opening = **held;
-    std::string failure = openMixer();
+    std::string failure = opening.open();
     std::lock_guard<std::mutex> hold(opening.lock);
     opening.failure = failure;
     opening.done.notify_all();
     return 0;
   }
 
+  Complaints& complaints_;
   bool open_;
+  const bool audioUp_;  // SDL's audio, from the first opening to the end
+  bool resting_ = false;
 };
 
 // Effects on the one channel: a new effect cuts off the old, an empty path
 // only stops it. Each file is read and decoded once, then kept.
 class SdlEffects : public EffectPlayer {
  public:
-  SdlEffects(bool deviceOpen, Complaints& complaints) : deviceOpen_(deviceOpen), complaints_(complaints) {}
+  // While the device rests nothing can be heard: requests are let go.
+  SdlEffects(const Device& device, Complaints& complaints) : device_(device), complaints_(complaints) {}
   ~SdlEffects() override {
-    if (!deviceOpen_) return;
-    Mix_HaltChannel(kEffectChannel);
+    if (device_.open()) Mix_HaltChannel(kEffectChannel);
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
   }
 
   void prepare(const std::string& path) override {
-    if (deviceOpen_) chunkOf(path);
+    if (device_.open()) chunkOf(path);
   }
 
   void play(const std::string& path) override {
-    if (!deviceOpen_) return;
+    if (!device_.open()) return;
     Mix_Chunk* chunk = path.empty() ? nullptr : chunkOf(path);
     if (chunk) {
       Mix_PlayChannel(kEffectChannel, chunk, 0);
@@ -205,7 +232,7 @@ class SdlEffects : public EffectPlayer {
     return nullptr;
   }
 
-  bool deviceOpen_;
+  const Device& device_;
   Complaints& complaints_;
   std::map<std::string, Mix_Chunk*> chunks_;
 };
@@ -217,9 +244,9 @@ class SdlEffects : public EffectPlayer {
 // beginning.
 class SdlMusic : public MusicBackend {
  public:
-  SdlMusic(bool deviceOpen, Complaints& complaints, const std::vector<std::string>& soundFonts)
-      : deviceOpen_(deviceOpen), complaints_(complaints) {
-    if (!deviceOpen_) return;
+  SdlMusic(const Device& device, Complaints& complaints, const std::vector<std::string>& soundFonts)
+      : device_(device), complaints_(complaints) {
+    if (!device_.open()) return;
     soundFont_ = firstSoundFont(soundFonts);
     if (soundFont_) Mix_SetSoundFonts(soundFont_->c_str());
     clock_.emplace();
@@ -227,7 +254,7 @@ class SdlMusic : public MusicBackend {
   ~SdlMusic() override { unload(); }
 
   bool load(const std::string& path) override {
-    if (!deviceOpen_ || music_ || memory_.hooked()) return false;
+    if (!device_.open() || music_ || memory_.hooked()) return false;
     if (!soundFont_) {
       complaints_.once(Complaints::SoundFont,
                        "no General MIDI soundfont found (Debian package timgm6mb-soundfont), no music");
@@ -291,6 +318,21 @@ class SdlMusic : public MusicBackend {
     Mix_VolumeMusic(volume);
     memory_.setVolume(volume);
   }
+  // Whether the device may rest: no synthesiser plays, the piece (if any)
+  // plays from memory.
+  bool restful() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return !music_;
+  }
+  void rest(int rate) {
+    std::lock_guard<std::mutex> hold(lock_);
+    memory_.rest(rate);
+  }
+  void wake() {
+    std::lock_guard<std::mutex> hold(lock_);
+    clock_->attach();
+    memory_.wake();
+  }
 
  private:
   bool refuse(const std::string& path, const std::string& why) {
@@ -332,7 +374,7 @@ class SdlMusic : public MusicBackend {
     music_ = nullptr;
   }
 
-  bool deviceOpen_;
+  const Device& device_;
   Complaints& complaints_;
   std::optional<std::string> soundFont_;
   std::string bytes_;
@@ -350,18 +392,50 @@ class SdlMusic : public MusicBackend {
 struct SdlAudio::Impl {
   explicit Impl(const std::vector<std::string>& soundFonts)
       : device(complaints),
-        effects(device.open(), complaints),
-        music(device.open(), complaints, soundFonts),
-        media(music, [this](std::string_view command) {
+        effects(device, complaints),
+        music(device, complaints, soundFonts),
+        commands(music, [this](std::string_view command) {
           complaints.once(Complaints::Music, "cannot read the music command " + std::string(command));
         }) {}
+
+  // The media commands as the game sends them: the device woken to open a
+  // piece, and let rest after each command once nothing can be heard.
+  struct Media : MediaCommands {
+    Impl& audio;
+    explicit Media(Impl& a) : audio(a) {}
+    void send(std::string_view command, std::string* reply) override {
+      std::optional<MediaCommand> cmd = parseMediaCommand(command);
+      if (cmd && cmd->verb == MediaCommand::Verb::Open) audio.wake();
+      audio.commands.send(command, reply);
+      audio.settle();
+    }
+  };
+
+  void applyVolume() {
+    if (device.open()) Mix_Volume(-1, volume);
+    music.setVolume(volume);
+  }
+  void settle() { volume == 0 && music.restful() ? rest() : wake(); }
+  void rest() {
+    int rate = 0;
+    if (!device.open() || !Mix_QuerySpec(&rate, nullptr, nullptr)) return;
+    music.rest(rate);
+    device.rest();
+  }
+  void wake() {
+    if (!device.resting() || !device.wake()) return;
+    applyVolume();
+    music.wake();
+  }
 
   // In the order of opening; each closes before what it stands on.
   Complaints complaints;
   Device device;
   SdlEffects effects;
   SdlMusic music;
-  MusicDevice media;  // after music: closed before it goes
+  MusicDevice commands;  // after music: closed before it goes
+  Media media{*this};
+  int volume = MIX_MAX_VOLUME;  // what is heard, out of MIX_MAX_VOLUME
 };
 
 SdlAudio::SdlAudio() : SdlAudio(kDebianSoundFonts) {}
@@ -372,12 +446,13 @@ EffectPlayer& SdlAudio::effects() { return impl_->effects; }
 MediaCommands& SdlAudio::media() { return impl_->media; }
 
 bool SdlAudio::musicFromMemory() const { return impl_->music.fromMemory(); }
+bool SdlAudio::resting() const { return impl_->device.resting(); }
 
 void SdlAudio::setVolume(int level, int loudest) {
-  if (!impl_->device.open()) return;
-  int volume = MIX_MAX_VOLUME * level / loudest;
-  Mix_Volume(-1, volume);
-  impl_->music.setVolume(volume);
+  if (!impl_->device.open() && !impl_->device.resting()) return;
+  impl_->volume = MIX_MAX_VOLUME * level / loudest;
+  impl_->applyVolume();
+  impl_->settle();
 }
 
 }  // namespace mof

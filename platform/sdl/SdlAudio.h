@@ -29,6 +29,9 @@ class SdlAudio {
 
   // True once the open piece has been synthesised and plays from memory.
   bool musicFromMemory() const;
+  // True while the device is closed because nothing could be heard (volume
+  // 0, no synthesiser playing); the music's clock goes on meanwhile.
+  bool resting() const;
 
  private:
   struct Impl;
