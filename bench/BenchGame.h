@@ -25,7 +25,8 @@ inline TextRenderer& sharedText() {
 template <class P>
 struct HeadlessGame {
   HeadlessGame() = default;
-  explicit HeadlessGame(Pixels pixels) : pf(0, pixels) {}
+  explicit HeadlessGame(Pixels pixels, TextRenderer& text = sharedText())
+      : pf(0, pixels), game{pf, text, {}, &sharedPictures()} {}
   P pf;
   ReadyGame game{pf, sharedText(), {}, &sharedPictures()};
   Game& g = game.g;

@@ -1,8 +1,9 @@
 // Whole games on virtual time: games per second on one core over many
 // different games, with every drawing operation performed (a run with
-// --shot) and with surfaces that keep no pixels (a run without), and the
-// time of one and the same game in runs of 1, 10, 100 and 1000 (it must not
-// grow with the run).
+// --shot), with surfaces that keep no pixels (a run without), and with no
+// pixels and no text either (the rules alone, the ceiling of a run without
+// --shot); and the time of one and the same game in runs of 1, 10, 100 and
+// 1000 (it must not grow with the run).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -19,9 +20,15 @@ struct Played {
   uint32_t virtualMs = 0;
 };
 
+// Text written nowhere: with no pixels either, what is left of a game is its
+// rules and their calls into drawing that does nothing.
+struct NoText : TextRenderer {
+  void draw(Surface&, int, int, std::string_view, const TextStyle&) override {}
+};
+
 // Plays one game from load to the end of the program.
-Played playWholeGame(uint64_t seed, Pixels pixels) {
-  HeadlessGame<HeadlessPlatform> t(pixels);
+Played playWholeGame(uint64_t seed, Pixels pixels, TextRenderer& text) {
+  HeadlessGame<HeadlessPlatform> t(pixels, text);
   t.g.rng.seed(seed);
   Autoplay player = t.player(kGapMs);
   t.app.Form_Load();
@@ -38,7 +45,8 @@ void keepFreedMemory() {
 }
 
 // Plays range(0) games; game n has seed varied ? n : 1.
-void playGames(benchmark::State& state, bool varied, Pixels pixels = Pixels::Kept) {
+void playGames(benchmark::State& state, bool varied, Pixels pixels = Pixels::Kept,
+               TextRenderer& text = sharedText()) {
   const int games = int(state.range(0));
   keepFreedMemory();
   sharedText();
@@ -47,7 +55,7 @@ void playGames(benchmark::State& state, bool varied, Pixels pixels = Pixels::Kep
   for (auto _ : state) {
     double start = wallMs(), startCpu = cpuMs();
     for (int n = 1; n <= games; ++n) {
-      Played p = playWholeGame(varied ? uint64_t(n) : 1, pixels);
+      Played p = playWholeGame(varied ? uint64_t(n) : 1, pixels, text);
       if (!p.ended) return state.SkipWithError("a game did not end");
       inputs += p.inputs;
       endings += p.reachedEnding;
@@ -69,10 +77,15 @@ void playGames(benchmark::State& state, bool varied, Pixels pixels = Pixels::Kep
 void BM_SameGame(benchmark::State& state) { playGames(state, false); }
 void BM_VariedGames(benchmark::State& state) { playGames(state, true); }
 void BM_VariedGamesNoPixels(benchmark::State& state) { playGames(state, true, Pixels::None); }
+void BM_RulesAlone(benchmark::State& state) {
+  NoText nowhere;
+  playGames(state, true, Pixels::None, nowhere);
+}
 
 BENCHMARK(BM_SameGame)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariedGames)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariedGamesNoPixels)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RulesAlone)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mof::bench
