@@ -5,7 +5,7 @@
 set(MOF_HOST_BUILD "" CACHE PATH "desktop build folder with web-data/, se/ and bg/")
 set(MOF_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "where the site is written")
 set(data ${MOF_HOST_BUILD}/web-data)
-foreach(file ${data}/GlyphTable.cpp ${data}/DecodedPictures.cpp ${data}/bg1.mp3 ${MOF_HOST_BUILD}/se/se13.wav
+foreach(file ${data}/GlyphTable.cpp ${data}/DecodedPictures.cpp ${data}/languages.js ${data}/bg1.mp3 ${MOF_HOST_BUILD}/se/se13.wav
     ${MOF_HOST_BUILD}/lang/EmbeddedCatalogs.cpp)
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "${file} is missing: build target mofurican_web_data in the desktop build MOF_HOST_BUILD first (scripts/build-web does)")
@@ -38,7 +38,7 @@ target_link_libraries(mofurican PRIVATE mofurican_app mofurican_web mofurican_te
 set_target_properties(mofurican PROPERTIES SUFFIX ".js")
 # The page calls mof_play(); waits suspend the program (ASYNCIFY).
 set(web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072
-  -sEXPORTED_FUNCTIONS=_mof_play -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -sEXPORTED_FUNCTIONS=_mof_play,_mof_language -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
 target_link_options(mofurican PRIVATE ${web_link_options})
 
@@ -52,7 +52,8 @@ target_link_options(mofurican-ueito-bench PRIVATE ${web_link_options})
 set(site_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css
   ${CMAKE_SOURCE_DIR}/web/loader.js ${CMAKE_SOURCE_DIR}/web/offline.js ${CMAKE_SOURCE_DIR}/web/sound-state.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/web/layout.css ${CMAKE_SOURCE_DIR}/web/sound.js ${CMAKE_SOURCE_DIR}/web/log.js
-  ${CMAKE_SOURCE_DIR}/web/words.js ${CMAKE_SOURCE_DIR}/web/confirm.js ${CMAKE_SOURCE_DIR}/web/guide.js)
+  ${CMAKE_SOURCE_DIR}/web/words.js ${CMAKE_SOURCE_DIR}/web/confirm.js ${CMAKE_SOURCE_DIR}/web/guide.js
+  ${data}/languages.js)
 set(icons ${CMAKE_SOURCE_DIR}/packaging/icons)
 set(effects "")
 foreach(n RANGE 1 13)

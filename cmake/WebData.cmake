@@ -39,5 +39,8 @@ add_custom_command(
     -DMIDI=${CMAKE_BINARY_DIR}/bg/bg1.mid -DOUT=${web_data}/bg1.mp3 -P ${CMAKE_SOURCE_DIR}/cmake/RenderMusic.cmake
   DEPENDS mofurican_sounds ${CMAKE_SOURCE_DIR}/cmake/RenderMusic.cmake
   COMMENT "Rendering the music for the web page")
-add_custom_target(mofurican_web_data DEPENDS ${web_data}/GlyphTable.cpp ${web_data}/DecodedPictures.cpp
+# The page's language switch, from the languages built in.
+mof_with_languages(${CMAKE_SOURCE_DIR}/web/languages.js.in ${web_data}/languages.js)
+add_custom_target(mofurican_page_languages DEPENDS ${web_data}/languages.js)
+add_custom_target(mofurican_web_data DEPENDS mofurican_page_languages ${web_data}/GlyphTable.cpp ${web_data}/DecodedPictures.cpp
   ${web_data}/bg1.mp3 mofurican_sounds)

@@ -71,6 +71,16 @@ void play(const mof::TestHooks& hooks, mof::Language language) {
 
 }  // namespace
 
+// The language the page's own words and switch show: the one the player
+// chose if the game has it, else the browser's first language (as "en_US")
+// by the desktop's rule, as mof_play chooses.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mof_language(const char* chosen, const char* browser) {
+  static std::string code;
+  settings = {{"LANGUAGE", browser}};
+  code = mof::languageNamed(chosen).value_or(mof::languageFromLocale(&setting)).code;
+  return code.c_str();
+}
+
 // seed, random: the page's ?test-seed= and ?test-random= (empty: not set);
 // chosen: the language the player chose ("" for none), else the browser's
 // first language (as "en_US") decides, as the desktop's locale does.

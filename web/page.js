@@ -25,6 +25,7 @@ const virtualTime = testing && query.has('test-virtual-time');
 // browser's first language decides in the game, as a desktop's locale does.
 const browserLanguage = ((navigator.languages && navigator.languages[0]) || navigator.language || '').replace('-', '_');
 let chosenLanguage = MofLoader.knownLanguage(query.get('lang') || '');
+let programLanguage = '';  // the program's choice, once it runs
 
 const MofPage = {
   state: 'loading',  // loading, ready, running, ended, broken
@@ -216,10 +217,8 @@ function clear() {
   MofPage.ctx.fillRect(0, 0, WIDTH, HEIGHT);
 }
 
-function shownLanguage() {
-  if (chosenLanguage) return chosenLanguage;
-  return /^(ja|C|POSIX)?([_.@]|$)/.test(browserLanguage) ? 'ja' : 'en';
-}
+// Until the program has said, the page's own (index.html's) language.
+function shownLanguage() { return chosenLanguage || programLanguage || document.documentElement.lang; }
 
 function words() { return wordsIn(shownLanguage()); }
 
@@ -364,7 +363,7 @@ document.getElementById('fullscreen').addEventListener('click', (e) => {
 if (window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0) {
   document.body.classList.add('touch');
 }
-markLanguage();
+if (chosenLanguage) markLanguage();  // else index.html says it in both until the program has chosen
 window.addEventListener('resize', fit);
 // A long press opens no menu.
 window.addEventListener('contextmenu', (e) => e.preventDefault());
@@ -402,7 +401,8 @@ function loadGame() {
     onRuntimeInitialized() {
       MofPage.state = 'ready';
       MofPage.readyAt = performance.now();
-      sayStart();
+      programLanguage = Module.ccall('mof_language', 'string', ['string', 'string'], ['', browserLanguage]);
+      markLanguage();
     },
     onAbort() { MofLoader.fail('mofurican.wasm'); },
     print: (text) => console.log(text),

@@ -1,7 +1,12 @@
-// The language: a browser asking for German gets the game in English (as a
-// desktop's locale does), with the runner's English office screen pixel for
-// pixel; the switch to 日本語 ends that game and starts one in Japanese.
+// The language: a browser asking for a language the game has not (qaa, kept
+// for local use) gets the game in English (as a desktop's locale does), with
+// the runner's English office screen pixel for pixel; the switch to 日本語
+// ends that game and starts one in Japanese.
+// The switch offers the program's languages, and a browser asking for one
+// of them gets it.
 'use strict';
+const { execFileSync } = require('child_process');
+const path = require('path');
 const lib = require('./lib.js');
 
 const build = process.argv[2];
@@ -12,7 +17,7 @@ lib.run('web_language', async () => {
   await lib.withBrowser(async (address, b) => {
     const page = await lib.newPage(b);
     await page.evaluateOnNewDocument(() => {
-      Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de'] });
+      Object.defineProperty(navigator, 'languages', { get: () => ['qaa-QA', 'qaa'] });
     });
     await page.goto(address + '?test-random=0.5');
     await page.waitForFunction(() => window.MofPage && MofPage.state === 'ready');
@@ -29,6 +34,23 @@ lib.run('web_language', async () => {
     const pressed = await page.evaluate(() => document.querySelector('#language button[data-lang="ja"]').getAttribute('aria-pressed'));
     lib.check(pressed === 'true', 'the switch does not show Japanese as chosen');
     await lib.noErrors(page);
+
+    // The runner's help lists the languages built in: "[--lang ja|en]".
+    const help = execFileSync(path.join(build, 'mofurican-headless'), ['--help']).toString();
+    const codes = help.match(/\[--lang ([^\]]+)\]/)[1].split('|');
+    for (const code of codes) {
+      const asking = await lib.newPage(b);
+      // The code written into the function: the WebKit driver passes no arguments.
+      await asking.evaluateOnNewDocument(new Function(
+        `Object.defineProperty(navigator, 'languages', { get: () => ['${code}-XX', '${code}'] });`));
+      await asking.goto(address);
+      await asking.waitForFunction(() => window.MofPage && MofPage.state === 'ready');
+      const seen = await asking.evaluate(() => ({ lang: document.documentElement.lang,
+        offered: [...document.querySelectorAll('#language button')].map((b) => b.dataset.lang) }));
+      lib.check(seen.offered.join('|') === codes.join('|'), `the switch offers ${seen.offered}, the program ${codes}`);
+      lib.check(seen.lang === code, `a browser asking for ${code}-XX gets <html lang="${seen.lang}">`);
+      await asking.close();
+    }
   });
-  console.log('web_language: a German browser plays in English as the runner does; the switch starts a Japanese game');
+  console.log('web_language: a browser asking for qaa plays in English as the runner does; the switch starts a Japanese game; the switch offers the program\'s languages and each is chosen by a browser asking for it');
 });
