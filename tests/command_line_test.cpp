@@ -69,7 +69,7 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
       {"game.sav"},
       {"--scale", " 2"},
       {"--lang"},
-      {"--lang", "de"},
+      {"--lang", "qaa"},  // kept for local use: no translation has it
       {"--lang", "ja_JP"},
       {"--lang", ""},
       {"--lang="},

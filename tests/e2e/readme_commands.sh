@@ -9,11 +9,8 @@ set -eu
 build=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib/window.sh"
 
-# What git tracks (but for files deleted meanwhile) and what it would track.
 copy="$MOF_TMP/tree"
-mkdir "$copy"
-(cd "$src" && git ls-files -z --cached --others --exclude-standard |
-  tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$copy"
+copy_tree "$src" "$copy"
 [ -x "$copy/play" ] || fail "the copy of the tree under test has no ./play"
 cd "$copy"
 says() { grep -qF -- "$1" README.md || fail "the README no longer says: $1"; }

@@ -36,7 +36,7 @@ check ja -
 check ja "LANG=ja_JP.UTF-8"
 check ja "LC_ALL=C LANG=en_US.UTF-8"
 check ja "LANG=C.UTF-8"
-check en "LANG=de_DE.UTF-8"
+check en "LANG=qaa_QA.UTF-8"  # qaa is kept for local use: no language of the game
 check en "LANGUAGE=en:ja LANG=ja_JP.UTF-8"
 check en "LC_MESSAGES=en_GB.UTF-8 LANG=ja_JP.UTF-8"
 check ja "LANG=en_US.UTF-8" --lang ja

@@ -41,3 +41,12 @@ game_languages() {
   echo ja
   grep -v '^#' "$(cached "$1" CMAKE_HOME_DIRECTORY)/po/LINGUAS" | tr -s ' \t' '\n' | grep .
 }
+
+# copy_tree SOURCE COPY: the tree under test as it stands, uncommitted
+# changes included, without its build folders: what git tracks (but for
+# files deleted meanwhile) and what it would track.
+copy_tree() {
+  mkdir -p "$2"
+  (cd "$1" && git ls-files -z --cached --others --exclude-standard |
+    tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$2"
+}
