@@ -33,7 +33,9 @@ install(FILES ${mof_staged}/mofurican DESTINATION ${mof_command_dir})
 
 # Menu entry, icons, software-centre entry, manual: each lists the game's
 # languages.
-mof_with_languages(${mof_packaging}/${mof_app_id}.desktop.in ${mof_staged}/${mof_app_id}.desktop)
+include(${CMAKE_SOURCE_DIR}/cmake/Description.cmake)
+configure_file(${mof_packaging}/${mof_app_id}.desktop.in ${mof_staged}/desktop.in @ONLY)
+mof_with_languages(${mof_staged}/desktop.in ${mof_staged}/${mof_app_id}.desktop)
 install(FILES ${mof_staged}/${mof_app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${mof_packaging}/icons/${size}x${size}.png
@@ -58,14 +60,8 @@ install(FILES ${mof_staged}/mofurican.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/m
 set(CPACK_PACKAGE_NAME mofurican)
 set(CPACK_PACKAGE_VENDOR "Mofurican Studio")
 set(CPACK_PACKAGE_CONTACT "Mofurican Studio <studio@mofurican.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "management game: breed and sell creatures for 45 days")
-set(CPACK_PACKAGE_DESCRIPTION "As president of a small company you breed creatures called
-Mofurican and sell them, for 45 working days, with six employees. Each
-day every employee gets one of the day's job cards: buy feed or eggs,
-incubate, feed, train, sell, rest, write the plan, buy pack animals, or
-pay the salaries. Every tenth day is a payday; run out of money then and
-the company is bankrupt. The game is in Japanese, the language of the
-original, and in English; it follows the desktop's language.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${MOF_SUMMARY_en}")
+set(CPACK_PACKAGE_DESCRIPTION "${MOF_DESCRIPTION_DEBIAN}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
