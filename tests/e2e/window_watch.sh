@@ -45,16 +45,15 @@ cp "$record" "$MOF_TMP/original.rec"
 check_case="watched to its end"
 watch "$MOF_TMP/watched" "$record"
 game_wait titled "再生中 ×1" || fail "the title does not say the watch: $(title)"
-xdotool key 8
-game_wait titled "再生中 ×8" || fail "the title does not say x8: $(title)"
-game_wait at_least "$MOF_TMP/watched" 4 || fail "the watch did not get under way"
+game_wait at_least "$MOF_TMP/watched" 2 || fail "the watch did not get under way"
 xdotool key space
 game_wait titled "一時停止中" || fail "the title does not say paused: $(title)"
 held=$(lines "$MOF_TMP/watched")
 sleep 1
 [ "$(lines "$MOF_TMP/watched")" -eq "$held" ] || fail "the game went on while paused"
-xdotool key Down Left Return  # the game's keys do not reach the game
+xdotool key Down Left Return 8  # the game's keys do not reach the game; x8 from the pause on
 xdotool key space
+game_wait titled "再生中 ×8" || fail "the title does not say x8: $(title)"
 game_wait titled "記録の終わり" || fail "the watch did not reach the record's end: $(title)"
 head -n -1 "$MOF_TMP/runner.trace" | cmp -s - "$MOF_TMP/watched" ||
   fail "the watched trace is not the record's: $(diff <(head -n -1 "$MOF_TMP/runner.trace") "$MOF_TMP/watched" | head -n3 | cut -c1-160)"
