@@ -16,17 +16,16 @@ namespace {
 constexpr Rgb kGrey{128, 128, 128}, kWhite{255, 255, 255};
 
 void drawWindows(Game& g) {
-  MakeWaku(g, 1, 1, 7, 8);     // company
-  MakeWaku(g, 8, 1, 22, 8);    // field
-  MakeWaku(g, 1, 9, 5, 13);    // acting employee
-  MakeWaku(g, 6, 9, 22, 13);   // waiting employees
-  MakeWaku(g, 1, 14, 22, 16);  // cards
+  for (const TileArea& w : {kCompanyWindow, kFieldWindow, kWorkWindow, kWaitingWindow, kCardWindow})
+    MakeWaku(g, w.left, w.top, w.right, w.bottom);
 }
 
 void drawMessageWindow(Game& g) {
   DrawSurface& base = g.Display[kBase];
-  fillBox(base.px, 56, 190, 232, 240, g.st.ColCream);
-  drawBox(base.px, 56, 190, 232, 240, g.st.ColWhite, base.lineWidth);
+  // With its white outline, one pixel beyond the redraw rectangle.
+  const Rect& r = kMessageWindow;
+  fillBox(base.px, r.x, r.y, r.x + r.w, r.y + r.h, g.st.ColCream);
+  drawBox(base.px, r.x, r.y, r.x + r.w, r.y + r.h, g.st.ColWhite, base.lineWidth);
   base.lineWidth = 1;
 }
 
@@ -46,10 +45,11 @@ void drawUnderlines(Game& g) {
 }
 
 void writeLabels(Game& g, int x, Rgb colour) {
-  MojiSyu(g, kBase, 10, 1, colour);
-  Locate(g, kBase, x, 61, label(g.st.language, Label::Funds));
-  Locate(g, kBase, x, 81, label(g.st.language, Label::Feed));
-  Locate(g, kBase, x, 101, label(g.st.language, Label::Score));
+  const TextBox& box = kLabelText;
+  MojiSyu(g, kBase, box.points, box.bold, colour);
+  Locate(g, kBase, x, box.lineY(0), label(g.st.language, Label::Funds));
+  Locate(g, kBase, x, box.lineY(1), label(g.st.language, Label::Feed));
+  Locate(g, kBase, x, box.lineY(2), label(g.st.language, Label::Score));
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ void SyokiGamen(Game& g) {
   drawMessageWindow(g);
   drawGaugeTracks(g);
   drawUnderlines(g);
-  writeLabels(g, 60, kBlack);
-  writeLabels(g, 61, kWhite);
+  writeLabels(g, kLabelText.x - 1, kBlack);
+  writeLabels(g, kLabelText.x, kWhite);
   Tunagi(g, kBase, kBuffer);
   Tunagi(g, kBase, kScreen);
   StHyouji(g);

@@ -48,7 +48,7 @@ endfunction()
 # the pictures, and those above them.
 macro(mof_lower_rooms)
   mof_room(mofurican_base base)
-  mof_room(mofurican_lang lang)
+  mof_room(mofurican_lang lang USES mofurican_base)
   mof_room(mofurican_platform platform USES mofurican_base)
   mof_room(mofurican_state state USES mofurican_base mofurican_lang)
 endmacro()

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "base/Layout.h"
 #include "base/Surface.h"
 #include "pictures/Pictures.h"
 #include "platform/Platform.h"
@@ -13,8 +14,6 @@
 #include "text/Text.h"
 
 namespace mof {
-
-constexpr int kScreenW = 768, kScreenH = 576;
 
 // The three Display surfaces: the screen the player sees, the composition
 // buffer the panels are drawn on, and the base layer they are restored from.

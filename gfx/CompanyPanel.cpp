@@ -12,11 +12,9 @@ namespace mof {
 
 namespace {
 
-constexpr Rect kCompanyPanel{100, 50, 140, 100};
-constexpr Rect kCounters{100, 50, 140, 70};
-constexpr Rect kStaminaLine{50, 240, 190, 30};
-constexpr int kFigureX = 110;
-constexpr int kFundsY = 60, kEsaY = 80, kScoreY = 100, kDayY = 120;
+constexpr int kFigureX = kFiguresText.x - 1;
+constexpr int kFundsY = kFiguresText.lineY(0), kEsaY = kFiguresText.lineY(1), kScoreY = kFiguresText.lineY(2),
+              kDayY = kFiguresText.lineY(kDayLine);
 
 // Short texts of the panels, formatted without allocating.
 class LineText {
@@ -36,16 +34,16 @@ class LineText {
 // Funds, feed, score and, when given, the day: black at x, the face at x + 1.
 void writeFigures(Game& g, const std::string* dayText) {
   const GameState& st = g.st;
-  MojiSyu(g, kBuffer, 11, 1, kBlack);
+  MojiSyu(g, kBuffer, kFiguresText.points, kFiguresText.bold, kBlack);
   Locate(g, kBuffer, kFigureX, kFundsY, long(st.Funds));
   Locate(g, kBuffer, kFigureX, kEsaY, long(st.Esa));
   Locate(g, kBuffer, kFigureX, kScoreY, long(st.Score));
   if (dayText) Locate(g, kBuffer, kFigureX, kDayY, *dayText);
-  MojiSyu(g, kBuffer, 11, 1, st.ColWhite);
+  MojiSyu(g, kBuffer, kFiguresText.points, kFiguresText.bold, st.ColWhite);
   Locate(g, kBuffer, kFigureX + 1, kEsaY, long(st.Esa));
   Locate(g, kBuffer, kFigureX + 1, kScoreY, long(st.Score));
   if (dayText) Locate(g, kBuffer, kFigureX + 1, kDayY, *dayText);
-  if (st.Funds < 0) MojiSyu(g, kBuffer, 11, 1, st.ColPeach);
+  if (st.Funds < 0) MojiSyu(g, kBuffer, kFiguresText.points, kFiguresText.bold, st.ColPeach);
   Locate(g, kBuffer, kFigureX + 1, kFundsY, long(st.Funds));
 }
 
@@ -72,10 +70,11 @@ void Doram(Game& g) {
 void HPHyouji(Game& g) {
   const LineText text = staminaText(g.st);
   restoreArea(g, kStaminaLine);
-  MojiSyu(g, kBuffer, 11, 1, kBlack);
-  Locate(g, kBuffer, 59, 250, text.view());
-  MojiSyu(g, kBuffer, 11, 1, g.st.ColWhite);
-  Locate(g, kBuffer, 60, 250, text.view());
+  const TextBox& box = kStaminaText;
+  MojiSyu(g, kBuffer, box.points, box.bold, kBlack);
+  Locate(g, kBuffer, box.x - 1, box.y, text.view());
+  MojiSyu(g, kBuffer, box.points, box.bold, g.st.ColWhite);
+  Locate(g, kBuffer, box.x, box.y, text.view());
   presentArea(g, kStaminaLine);
 }
 

@@ -7,21 +7,20 @@ namespace mof {
 
 namespace {
 
-constexpr Rect kEstimateBox{50, 150, 190, 40};
-
 void writeLines(Game& g, int x, Rgb colour, const std::array<std::string, 2>& lines) {
-  MojiSyu(g, kBuffer, 11, 1, colour);
-  Locate(g, kBuffer, x, 150, lines[0]);
-  Locate(g, kBuffer, x, 165, lines[1]);
+  const TextBox& box = kEstimateText;
+  MojiSyu(g, kBuffer, box.points, box.bold, colour);
+  Locate(g, kBuffer, x, box.lineY(0), lines[0]);
+  Locate(g, kBuffer, x, box.lineY(1), lines[1]);
 }
 
 }  // namespace
 
 void drawEstimate(Game& g, const std::array<std::string, 2>& lines) {
-  restoreArea(g, kEstimateBox);
-  writeLines(g, 60, kBlack, lines);
-  writeLines(g, 61, g.st.ColWhite, lines);
-  presentArea(g, kEstimateBox);
+  restoreArea(g, kEstimatePanel);
+  writeLines(g, kEstimateText.x - 1, kBlack, lines);
+  writeLines(g, kEstimateText.x, g.st.ColWhite, lines);
+  presentArea(g, kEstimatePanel);
   g.shownEstimate = lines;
 }
 

@@ -5,12 +5,6 @@
 
 namespace mof {
 
-namespace {
-
-constexpr int kTextX = 65, kLine0Y = 200, kLine1Y = 215;
-
-}  // namespace
-
 // With its white outline, one pixel beyond the redraw rectangle.
 bool onMessageWindow(int x, int y) {
   const Rect& r = kMessageWindow;
@@ -24,9 +18,10 @@ void PutFace(Game& g, int PA, int PX, int PY, int PB) {
 void MesHyouji(Game& g, int PA) {
   const auto& lines = g.st.JMes[g.st.actor()][PA];
   restoreArea(g, kMessageWindow);
-  MojiSyu(g, kBuffer, 10, 0, g.st.ColBrown);
-  Locate(g, kBuffer, kTextX, kLine0Y, lines[0]);
-  Locate(g, kBuffer, kTextX, kLine1Y, lines[1]);
+  const TextBox& box = kMessageText;
+  MojiSyu(g, kBuffer, box.points, box.bold, g.st.ColBrown);
+  Locate(g, kBuffer, box.x, box.lineY(0), lines[0]);
+  Locate(g, kBuffer, box.x, box.lineY(1), lines[1]);
   presentArea(g, kMessageWindow);
   g.shownMessage = lines;
   g.pf.said(lines);

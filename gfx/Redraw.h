@@ -4,8 +4,7 @@
 
 namespace mof {
 
-// Places that more than one redraw touches.
-constexpr Rect kMessageWindow{56, 190, 176, 50};
+// Places that more than one redraw touches (the panels: base/Layout.h).
 constexpr int kFaceSize = 96;
 
 // Rectangle r of Display(PB) onto the same place of Display(PA).

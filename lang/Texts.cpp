@@ -17,14 +17,6 @@ namespace {
 
 using namespace japanese;
 
-// The boxes of the screen.
-constexpr TextBox kMessageBox{65, 231, 10, false};  // message window, cut at x = 231
-constexpr TextBox kEstimateBox{61, 239, 11, true};  // estimate box
-constexpr TextBox kLabelBox{61, 104, 10, true};     // before the figures at x = 110
-constexpr TextBox kDayBox{111, 239, 11, true};      // company panel
-constexpr TextBox kStaminaBox{60, 239, 11, true};   // stamina line
-constexpr TextBox kNoBox{0, -1, 0, false};
-
 constexpr int kPresidentIndex = 6;
 constexpr int kLargestDay = 46;
 
@@ -112,42 +104,42 @@ class Entries {
               ja.empty() ? -1
                          : add(std::string("message: ") + kSituationNames[s] + ", " + kSpeakerNames[e] +
                                    (l ? ", lower line" : ", upper line"),
-                               boxNote("Message window", kMessageBox) + " " + kSpeakerCharacters[e], ja,
-                               kMessageBox);
+                               boxNote("Message window", kMessageText) + " " + kSpeakerCharacters[e], ja,
+                               kMessageText);
         }
     at.prompt =
         add("message: bankrupt, everyone, lower line",
-            boxNote("Message window", kMessageBox) + " The game-over prompt under every bankrupt line.",
-            kGameOverPrompt, kMessageBox);
+            boxNote("Message window", kMessageText) + " The game-over prompt under every bankrupt line.",
+            kGameOverPrompt, kMessageText);
   }
 
   void addEnding() {
     const std::string note =
-        boxNote("Message window", kMessageBox) + " " + kSpeakerCharacters[kPresidentIndex];
+        boxNote("Message window", kMessageText) + " " + kSpeakerCharacters[kPresidentIndex];
     for (size_t s = 0; s < kClosing.size(); ++s) {
       const bool verdict = s >= 4 && s <= 9;
       at.closing[s] =
           add("ending: line " + std::to_string(s) + (verdict ? ", score below 30000" : "") + ", President",
               note + (verdict ? " Praises the staff and goes back to work himself." : ""), kClosing[s],
-              kMessageBox);
+              kMessageText);
     }
     for (size_t i = 0; i < kHighScore.size(); ++i)
       at.highScore[i] =
           add("ending: line " + std::to_string(i + 4) + ", score 30000 or more, President",
               note + " Amazed at the score: no place left for a boss, so he takes another holiday.",
-              kHighScore[i], kMessageBox);
+              kHighScore[i], kMessageText);
     at.marker = add("ending: marker under lines 0-12",
-                    boxNote("Message window", kMessageBox) +
+                    boxNote("Message window", kMessageText) +
                         " Spaces, then a triangle: press Down to go on. Keep the triangle where it is.",
-                    kMarker, kMessageBox);
+                    kMarker, kMessageText);
   }
 
   void addNames() {
     for (int e = 0; e < 7; ++e)
       at.name[e] = add(
           std::string("name: ") + kSpeakerNames[e],
-          boxNote("Stamina line", kStaminaBox) + " Shown as \"NAME :  185 / 200\". " + kSpeakerCharacters[e],
-          kNames[e], kStaminaBox, staminaText);
+          boxNote("Stamina line", kStaminaText) + " Shown as \"NAME :  185 / 200\". " + kSpeakerCharacters[e],
+          kNames[e], kStaminaText, staminaText);
   }
 
   void addEstimates() {
@@ -186,19 +178,19 @@ class Entries {
       const auto largest = kLargest[i];
       at.estimate[i] =
           add(std::string("estimate: ") + kWhat[i],
-              boxNote("Estimate box", kEstimateBox) + " What the card's job will do." + kFigures[i],
-              kEstimates[i], kEstimateBox,
+              boxNote("Estimate box", kEstimateText) + " What the card's job will do." + kFigures[i],
+              kEstimates[i], kEstimateText,
               [largest](std::string_view format) { return withFigures(format, largest); });
     }
   }
 
   void addLabels() {
-    at.label[0] = add("company panel: funds label", boxNote("Label", kLabelBox), kLabels[0], kLabelBox);
-    at.label[1] = add("company panel: feed label", boxNote("Label", kLabelBox), kLabels[1], kLabelBox);
-    at.label[2] = add("company panel: score label", boxNote("Label", kLabelBox), kLabels[2], kLabelBox);
-    at.label[3] =
-        add("company panel: day", boxNote("Day line", kDayBox) + " %d: the day, 1 to 46.", kLabels[3],
-            kDayBox, [](std::string_view format) { return withFigures(format, std::array{kLargestDay}); });
+    at.label[0] = add("company panel: funds label", boxNote("Label", kLabelText), kLabels[0], kLabelText);
+    at.label[1] = add("company panel: feed label", boxNote("Label", kLabelText), kLabels[1], kLabelText);
+    at.label[2] = add("company panel: score label", boxNote("Label", kLabelText), kLabels[2], kLabelText);
+    at.label[3] = add("company panel: day", boxNote("Day line", kFiguresText) + " %d: the day, 1 to 46.",
+                      kLabels[3], kFiguresText,
+                      [](std::string_view format) { return withFigures(format, std::array{kLargestDay}); });
     at.label[4] = add("window title", "The title of the window: the company's name.", kLabels[4], kNoBox);
     at.label[5] = add("window title: watching",
                       "After the window's title while a record is watched. %d: the speed, 1, 2, 4 or 8. The "

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Layout.h"
 #include "lang/Language.h"
 
 namespace mof {
@@ -55,14 +56,6 @@ constexpr const char* kStaminaFormat = "%s :  %d / %d";
 // and %% by %; anything else stays as written, a figure that is missing
 // becomes "?".
 std::string withFigures(std::string_view format, std::span<const int> figures);
-
-// Where a text stands: drawn at x, its ink must end at `right` or before, in
-// `points` and normal or bold weight. right < x: no box (the window title).
-struct TextBox {
-  int x, right, points;
-  bool bold;
-  int width() const { return right - x + 1; }
-};
 
 // One text as the translators see it.
 struct TextEntry {

@@ -118,7 +118,7 @@ TEST_F(TextDots, EveryIAndJOfTheEnglishTextsKeepsItsDot) {
 // The check sees the fault it is for: the names on the stamina line and an
 // estimate in the Japanese face, where the dots melt into the stems.
 TEST_F(TextDots, TheJapaneseFacesLatinLettersLoseTheirDots) {
-  const TextBox estimate{61, 239, 11, true};
+  const TextBox& estimate = kEstimateText;
   for (std::string_view text : {"Mari", "Misa", "Train the Mofuricans"}) {
     EXPECT_EQ(visibleDots(*renderer, text, estimate, true), dottedLetters(text)) << text;
     EXPECT_LT(visibleDots(*renderer, text, estimate, false), dottedLetters(text)) << text;

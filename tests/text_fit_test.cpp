@@ -72,7 +72,7 @@ TEST_F(TextFit, EveryTextOfEveryLanguageFitsItsBox) {
 }
 
 TEST_F(TextFit, ALineTooLongIsFound) {
-  const TextBox message{65, 231, 10, false}, estimate{61, 239, 11, true};
+  const TextBox &message = kMessageText, &estimate = kEstimateText;
   EXPECT_FALSE(misfit("So, boss, what's the", message));
   EXPECT_TRUE(misfit("So, boss, what's the job today? Tell me", message));
   EXPECT_TRUE(misfit("だんな、今日の仕事はなんですかい？", message));

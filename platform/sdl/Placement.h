@@ -7,6 +7,8 @@
 // same size.
 #include <optional>
 
+#include "base/Layout.h"
+
 namespace mof {
 
 struct Size {
@@ -14,8 +16,8 @@ struct Size {
   bool operator==(const Size&) const = default;
 };
 
-constexpr int kPictureW = 768, kPictureH = 576;
-constexpr int kWindowW = 800, kWindowH = 600, kMarginX = 16, kMarginY = 12;
+// The picture is the game's screen (base/Layout.h).
+constexpr int kPictureW = kScreenW, kPictureH = kScreenH;
 constexpr int kLargestWindowScale = 4;
 // Room left free around the window on each side of the usable desktop.
 constexpr int kDesktopMargin = 40;
