@@ -1,6 +1,7 @@
 #include "gfx/Panels.h"
 #include "gfx/Places.h"
 #include "gfx/Redraw.h"
+#include "state/JobKinds.h"
 
 namespace mof {
 
@@ -11,6 +12,7 @@ constexpr int kCardX = 64, kCardY = 482, kCardStep = 110, kCardW = 90, kCardH = 
 constexpr Rect kCardRow{50, 480, 650, 40};
 constexpr Rect kCursorArea{60, 475, 650, 100};
 constexpr int kRings = 6;
+static_assert(std::tuple_size_v<decltype(Pictures::MeiraiP)> == kJobKinds, "a card plate for every job kind");
 
 int cardX(int slot) { return kCardStep * slot + kCardX; }
 

@@ -37,6 +37,7 @@ constexpr std::array<const char*, kSituations> kSituationNames{
     "exhausted",
     "bankrupt",
 };
+static_assert(kSituationNames.back() != nullptr, "kSituationNames: a name for every situation");
 
 constexpr std::array<const char*, 7> kSpeakerNames{"Pau",  "Kushuri", "Shopin",   "Misa",
                                                    "Mari", "Kenta",   "President"};
