@@ -3,7 +3,7 @@
 namespace mof::japanese {
 
 // Employee lines by situation, then employee 0-5, then line 0-1.
-const MessageTable kMessages{{
+constexpr MessageTable kMessages{{
     // 0: greeting
     {{
         {"だんな、今日の仕事は", "なんですかい？"},
@@ -140,6 +140,7 @@ const MessageTable kMessages{{
         {"あ！　お金がない！", ""},
     }},
 }};
+static_assert(kMessages.back().back()[0] != nullptr, "kMessages: the lines of every situation");
 
 const char* const kGameOverPrompt = "【GAME OVER】push any key.";
 
