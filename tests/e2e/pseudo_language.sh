@@ -27,19 +27,25 @@ cmake --build "$build" -j"${MOF_JOBS:-$(nproc)}" --target mofurican mofurican-he
   mofurican_page_languages lang_test text_fit_test >"$MOF_TMP/build.log" 2>&1 ||
   { tail -n 40 "$MOF_TMP/build.log"; fail "the copy does not build"; }
 
+# The copy's languages (the tree's and $code last), and the others.
+codes=$(game_languages "$build" | paste -sd'|')
+others="^(${codes%|"$code"}), "
+[ "${codes##*|}" = "$code" ] || fail "the copy's languages are $codes"
+actions=$(game_languages "$build" | sed 's/^/play-/; s/$/;/' | paste -sd '')
+
 # The name the language gives itself, as the pseudo-text of "English".
 name=$(python3 -c "import sys; sys.path.insert(0, '$e2e_lib'); from pseudo_text import pseudo; print(pseudo('English'))")
 trace=$("$build/mofurican-headless" --lang "$code" --random 0.5 --keys "R D D" --trace -) || fail "--lang $code does not play"
 grep -q '^{"event":"start"' <<<"$trace" && grep -qF ' ~' <<<"$trace" && grep -qF 'ŕ' <<<"$trace" ||
   fail "the runner's trace in $code shows no pseudo-text: $(head -c 400 <<<"$trace")"
 for program in mofurican mofurican-headless; do
-  "$build/$program" --lang en --help | grep -qF -- "[--lang ja|en|$code]" || fail "$program --help does not list $code"
+  "$build/$program" --lang en --help | grep -qF -- "[--lang $codes]" || fail "$program --help does not list $code"
 done
 "$build/mofurican" --lang en --help | grep -qF -- "$code ($name)" || fail "--help does not name $code as $name"
 man=$build/packaging/mofurican.6
-grep -qF -- 'ja|en|'"$code" "$man" && grep -qF -- "$code ($name)" "$man" || fail "the manual page does not name $code"
+grep -qF -- "$codes" "$man" && grep -qF -- "$code ($name)" "$man" || fail "the manual page does not name $code"
 desktop=$build/packaging/io.github.mofurican.Mofurican.desktop
-grep -qx "Actions=continue;play-ja;play-en;play-$code;" "$desktop" && grep -qx "\[Desktop Action play-$code\]" "$desktop" &&
+grep -qx "Actions=continue;$actions" "$desktop" && grep -qx "\[Desktop Action play-$code\]" "$desktop" &&
   grep -qx "Exec=mofurican --lang $code" "$desktop" && grep -qx "Name\[$code\]=.*Ĵàƥàñéšé.*" "$desktop" ||
   fail "the menu entry has no action for $code: $(cat "$desktop")"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the menu entry with $code"
@@ -62,10 +68,10 @@ bash "$tree/tests/e2e/translations.sh" "$build" >/dev/null || fail "translations
 status=0
 "$build/tests/text_fit_test" --gtest_filter='TextFit.EveryTextOfEveryLanguageFitsItsBox' >"$MOF_TMP/fit.log" || status=$?
 [ "$status" -ne 0 ] || fail "the fit check finds no line of $code too long"
-grep -E '^(ja|en|'"$code"'), ' "$MOF_TMP/fit.log" >"$MOF_TMP/named" || true
+grep -E "^($codes), " "$MOF_TMP/fit.log" >"$MOF_TMP/named" || true
 overflows=$(grep -c "^$code, " "$MOF_TMP/named" || true)
 [ "$overflows" -gt 0 ] || { cat "$MOF_TMP/fit.log"; fail "the fit check fails without naming a line"; }
-! grep -qE '^(ja|en), ' "$MOF_TMP/named" || fail "the fit check names lines of ja or en: $(grep -E '^(ja|en), ' "$MOF_TMP/named")"
+! grep -qE "$others" "$MOF_TMP/named" || fail "the fit check names lines of other languages: $(grep -E "$others" "$MOF_TMP/named")"
 echo "the fit check names $overflows lines of $code, for example:"
 head -n 3 "$MOF_TMP/named" | sed 's/^/  /'
 
