@@ -1,7 +1,8 @@
 // The page's own words follow the game's language: the tab's title, the
-// start screen ("tap" on a touch screen, in Chromium, whose driver emulates
-// one), the question before Esc ends the game, the end notice with the day
-// reached, the score and its button, and the guide behind the "?" button.
+// start screen ("tap" on a touch screen, in Chromium and Firefox, whose
+// drivers emulate one), the question before Esc ends the game, the end
+// notice with the day reached, the score and its button, and the guide
+// behind the "?" button.
 'use strict';
 const lib = require('./lib.js');
 
@@ -39,15 +40,28 @@ lib.run('web_words', async () => {
       s = await page.evaluate(shown);
       lib.check(s.notice === want.ended && s.again === want.again, `${lang}: the end notice says ${JSON.stringify(s)}`);
       await page.close();
-      if (lib.engine !== 'chromium') continue;
-      const phone = await lib.newPage(b);
+    }
+    if (lib.engine !== 'webkit') await tapToStart(address, b);
+  });
+  const phone = lib.engine === 'webkit' ? ' (no phone: WebKitGTK\'s driver emulates no touch screen)' : ' (tap on a phone)';
+  console.log(`web_words: the title, the start screen${phone}, the question and the end notice in Japanese and in English`);
+});
+
+// On a phone the start screen says "tap"; in Firefox a browser with a touch
+// screen of its own (see lib.browser).
+async function tapToStart(address, b) {
+  const phones = lib.engine === 'firefox' ? await lib.browser(process.env, true) : b;
+  try {
+    for (const [lang, want] of Object.entries(WANT)) {
+      const phone = await lib.newPage(phones);
       await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
       await phone.goto(`${address}?lang=${lang}`);
       await phone.waitForFunction(() => window.MofPage && MofPage.state === 'ready', { timeout: 20000 });
-      s = await phone.evaluate(shown);
+      const s = await phone.evaluate(shown);
       lib.check(s.notice === want.tap, `${lang} on a phone: the start screen says ${s.notice}`);
       await phone.close();
     }
-  });
-  console.log('web_words: the title, the start screen (tap on a phone), the question and the end notice in Japanese and in English');
-});
+  } finally {
+    if (phones !== b) await phones.close();
+  }
+}
