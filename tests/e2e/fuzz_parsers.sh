@@ -10,7 +10,9 @@ set -eu
 source "$(dirname "$0")/lib/fuzz.sh" "$1" 10
 
 fuzz_compile options_fuzz "$src/app/CommandLine.cpp" "$src/tools/headless/Options.cpp" "$src/lang/Language.cpp" \
-  "$build/lang/EmbeddedCatalogs.cpp" "$src/platform/Printable.cpp" "$src/platform/InputLetters.cpp"
+  "$src/lang/LanguageList.cpp" \
+  "$build/lang/EmbeddedCatalogs.cpp" "$src/platform/Printable.cpp" "$src/platform/InputLetters.cpp" \
+  "$build/libmofurican_lang.a"
 # shellcheck disable=SC2046
 fuzz_compile settings_fuzz "$src/platform/comforts/Settings.cpp" "$src/platform/sdl/SoundFileCheck.cpp" \
   "$src/platform/Printable.cpp" "$src/platform/posix/ResolvedFile.cpp" "$src/platform/posix/UserFolders.cpp" \

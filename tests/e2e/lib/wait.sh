@@ -2,7 +2,7 @@
 # usually suffices. One generous limit for every wait, MOF_WAIT_SECONDS
 # (default 120): a loaded machine makes a check slower, not red; a state that
 # never comes is named when the limit is reached.
-# Sourced by lib/checks.sh.
+# Sourced by lib/checks.sh and lib/xvfb.sh.
 #
 #   wait_for WHAT [--while PID] COMMAND...
 #       runs COMMAND every 20 ms until it succeeds; returns 1 after saying

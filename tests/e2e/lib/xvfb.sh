@@ -1,6 +1,7 @@
 # Shared by the real-window checks: a private X screen and clean-up.
 # Usage: source tests/e2e/lib/xvfb.sh; start_xvfb; ... ; (cleanup runs on exit)
 
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 MOF_PIDS=()
 MOF_TMP=$(mktemp -d)
 # The game keeps the player's settings here: none of the user's own reach a
