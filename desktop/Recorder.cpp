@@ -1,37 +1,10 @@
 #include "desktop/Recorder.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "mofurican/Version.h"
-#include "platform/InputLetters.h"
 #include "record/RecordFiles.h"
+#include "record/RecordedGame.h"
 
 namespace mof {
-
-namespace {
-
-std::string utcNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return buf;
-}
-
-uint64_t clockSeed() { return uint64_t(std::chrono::system_clock::now().time_since_epoch().count()); }
-
-RecordEnd::How howItEnded(const GameState& st, const std::optional<RecordEntry>& last) {
-  if (st.Mode == ModeGameOver) return RecordEnd::How::Over;
-  if (st.Mode == ModeEnding) return RecordEnd::How::Ending;
-  if (last && last->kind == RecordEntry::Kind::Quit) return RecordEnd::How::Closed;
-  if (last && last->kind == RecordEntry::Kind::Input && inputLetter(last->input) == 'C')
-    return RecordEnd::How::Click;
-  return RecordEnd::How::Esc;
-}
-
-}  // namespace
 
 void Recorder::complain(std::ostream& complaints) const {
   if (file_ && !file_->why().empty()) complaints << "mofurican: " << file_->why() << '\n';
@@ -52,7 +25,7 @@ Recorder Recorder::fresh(const TestHooks& hooks, Language language, EnvLookup en
   RandomSetting random{hooks.seed ? hooks.seed : clockSeed(), hooks.random};
   Recorder r(random, language, std::nullopt);
   r.complaints_ = &complaints;
-  if (!hooks.random) r.createFile(env, {kRecordFormat, kVersion, language, *random.seed, utcNow()});
+  if (!hooks.random) r.createFile(env, startingHeader(kVersion, language, *random.seed));
   return r;
 }
 
@@ -100,7 +73,7 @@ void Recorder::take(const RecordEntry& e) {
 
 void Recorder::ended(const GameState& st) {
   if (!file_ || !file_->recording()) return;
-  file_->end({howItEnded(st, last_), st.Day, long(st.Score)});
+  file_->end(endOf(st, last_));
   if (!file_->recording() && complaints_) complain(*complaints_);
 }
 

@@ -31,6 +31,7 @@ void RecordingPlatform::goLive() {
   origin_ = real_.ticks() - clock_;
   if (media_.open && !pace_) real_.media().send(*media_.open, nullptr);
   if (media_.open && media_.playing && !pace_) real_.media().send("play bgm", nullptr);
+  if (said_) real_.said(*said_);
   real_.present();
   if (onLive) onLive();
 }
@@ -95,6 +96,11 @@ std::optional<InputEvent> RecordingPlatform::liveInput(std::optional<uint32_t> d
     quitting(deadline);
     throw;
   }
+  if (!ev && real_.endRequested()) {
+    // The page ends the game to start another: as the window's close.
+    quitting(deadline);
+    throw QuitRequested{};
+  }
   if (!ev) {
     ended(*deadline);
     return ev;
@@ -102,6 +108,11 @@ std::optional<InputEvent> RecordingPlatform::liveInput(std::optional<uint32_t> d
   clock_ = clamp(realNow(), clock_, deadline);
   record({RecordEntry::Kind::Input, clock_, *ev, 0, {}});
   return ev;
+}
+
+void RecordingPlatform::said(const std::array<std::string, 2>& lines) {
+  if (shown()) return real_.said(lines);
+  said_ = lines;
 }
 
 void RecordingPlatform::logSound(const std::string& line) {

@@ -47,6 +47,7 @@ class RecordingPlatform : public Platform {
   MediaCommands& media() override { return media_; }
   std::string programFolder() override { return real_.programFolder(); }
   bool outOfInput() const override { return live() && real_.outOfInput(); }
+  void said(const std::array<std::string, 2>& lines) override;
 
  private:
   bool live() const { return !playback_; }
@@ -81,6 +82,7 @@ class RecordingPlatform : public Platform {
   };
 
   Platform& real_;
+  std::optional<std::array<std::string, 2>> said_;  // while playing a record
   std::function<void(const RecordEntry&)> onEntry_;
   std::optional<Playback> playback_;
   WatchPace* pace_ = nullptr;

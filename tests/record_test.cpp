@@ -147,11 +147,18 @@ class BusyPlatform : public HeadlessPlatform {
   }
   std::optional<InputEvent> nextInput(std::optional<uint32_t> deadline) override {
     if (quitAfter && --*quitAfter == 0) throw QuitRequested{};
+    if (endAfter && --*endAfter == 0) {
+      requestEnd();
+      return std::nullopt;
+    }
     std::optional<InputEvent> ev = HeadlessPlatform::nextInput(deadline);
     if (!ev) late();
     return ev;
   }
   std::optional<int> quitAfter;  // waits for input before the window is closed
+  std::optional<int> endAfter;   // … before the page ends the game to start another
+  std::vector<std::array<std::string, 2>> lines;  // what the message window said
+  void said(const std::array<std::string, 2>& l) override { lines.push_back(l); }
 
  private:
   void late() {
@@ -163,12 +170,15 @@ class BusyPlatform : public HeadlessPlatform {
 
 struct Played {
   std::string trace, sounds, record;
+  std::vector<std::array<std::string, 2>> said;
 };
 
 // A game on the busy platform, recorded.
-Played recordGame(unsigned seed, const std::string& keys, std::optional<int> quitAfter = {}) {
+Played recordGame(unsigned seed, const std::string& keys, std::optional<int> quitAfter = {},
+                  std::optional<int> endAfter = {}) {
   BusyPlatform busy(seed);
   busy.quitAfter = quitAfter;
+  busy.endAfter = endAfter;
   Played out;
   RecordWriter writer;
   out.record = writer.header({kRecordFormat, kVer, kJapanese, seed, "2026-01-31T12:00:00Z"});
@@ -181,6 +191,7 @@ Played recordGame(unsigned seed, const std::string& keys, std::optional<int> qui
   traced.onOfficeReady = [&] { busy.startScript(437); };
   game.run(traced);
   out.trace = trace.str();
+  out.said = busy.lines;
   return out;
 }
 
@@ -200,19 +211,35 @@ Played playAgain(const std::string& recordText) {
 TEST(RecordPlayback, GoesAsTheRecordedGameWent) {
   struct Case {
     const char* keys;
-    std::optional<int> quitAfter;
-  } cases[] = {{"D R D R D 2L D R D R D R D E", {}}, {"12D R 3D", {}}, {"30D", 40}};
+    std::optional<int> quitAfter, endAfter;
+  } cases[] = {{"D R D R D 2L D R D R D R D E", {}, {}}, {"12D R 3D", {}, {}}, {"30D", 40, {}}, {"30D", {}, 40}};
   for (const Case& c : cases) {
-    Played first = recordGame(41, c.keys, c.quitAfter);
+    Played first = recordGame(41, c.keys, c.quitAfter, c.endAfter);
     EXPECT_NE(first.record.find("\nW"), std::string::npos) << "no late wait was recorded";
     EXPECT_NE(first.record.find(" stopped "), std::string::npos) << "the music never ended";
     Played again = playAgain(first.record);
     EXPECT_EQ(again.trace, first.trace) << c.keys;
     EXPECT_EQ(again.sounds, first.sounds) << c.keys;
-    if (c.quitAfter) {
+    if (c.quitAfter || c.endAfter) {
       EXPECT_NE(first.record.find("\nQ"), std::string::npos);
     }
   }
+}
+
+// A game continued: what the message window said while the record was
+// played through reaches the real platform once, as the game goes live.
+TEST(RecordPlayback, SaysTheLastLinesOnceWhenGoingLive) {
+  Played first = recordGame(7, "D R D R D");
+  ASSERT_GT(first.said.size(), 1u);
+  Record r = readRecord(first.record, kVer);
+  BusyPlatform busy(7);
+  RecordingPlatform pf(busy, nullptr);
+  pf.playFirst(r.entries);
+  busy.startScript(437);  // nothing more to play once live
+  ReadyGame game(pf, text(), {r.header.seed, {}}, &sharedPictures());
+  game.run();
+  ASSERT_EQ(busy.lines.size(), 1u);
+  EXPECT_EQ(busy.lines[0], first.said.back());
 }
 
 TEST(RecordPlayback, RefusesARecordThatDoesNotFitTheGame) {
