@@ -15,6 +15,8 @@ endforeach()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+include(cmake/Version.cmake)
+
 include(cmake/Rooms.cmake)
 mof_lower_rooms()
 # The translations as the desktop build compiled them.
@@ -32,9 +34,13 @@ target_link_libraries(mofurican_picture_data PRIVATE mofurican_base mofurican_la
 mof_room(mofurican_pictures pictures SOURCES PictureSizes.cpp USES mofurican_base mofurican_lang
   LIBS mofurican_picture_data)
 mof_upper_rooms()
+# The game's record, as the desktop writes and reads it; no runner here.
+mof_room(mofurican_record record USES mofurican_platform mofurican_lang mofurican_state
+  EXCLUDE "/PlaybackPlatform\\.cpp$")
 
-add_executable(mofurican web/main.cpp)
-target_link_libraries(mofurican PRIVATE mofurican_app mofurican_web mofurican_text_table)
+add_executable(mofurican web/main.cpp web/PageRecord.cpp web/Watching.cpp)
+target_link_libraries(mofurican PRIVATE mofurican_app mofurican_web mofurican_record mofurican_text_table
+  mofurican_version)
 set_target_properties(mofurican PROPERTIES SUFFIX ".js")
 # The page calls mof_play(); waits suspend the program (ASYNCIFY).
 set(web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072
@@ -53,7 +59,7 @@ set(site_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.j
   ${CMAKE_SOURCE_DIR}/web/loader.js ${CMAKE_SOURCE_DIR}/web/offline.js ${CMAKE_SOURCE_DIR}/web/sound-state.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/web/layout.css ${CMAKE_SOURCE_DIR}/web/sound.js ${CMAKE_SOURCE_DIR}/web/log.js
   ${CMAKE_SOURCE_DIR}/web/words.js ${CMAKE_SOURCE_DIR}/web/confirm.js ${CMAKE_SOURCE_DIR}/web/guide.js
-  ${data}/languages.js)
+  ${data}/languages.js ${CMAKE_SOURCE_DIR}/web/record.js ${CMAKE_SOURCE_DIR}/web/record-screen.js)
 set(icons ${CMAKE_SOURCE_DIR}/packaging/icons)
 set(effects "")
 foreach(n RANGE 1 13)

@@ -17,7 +17,9 @@ const again = document.getElementById('again');
 const query = new URLSearchParams(location.search);
 const testSeed = query.get('test-seed') || '';
 const testRandom = query.get('test-random') || '';
-const testing = testSeed !== '' || testRandom !== '';
+// ?test-trace: the trace and sound log of a game with the clock's seed.
+const testTrace = query.has('test-trace') ? '1' : '';
+const testing = testSeed !== '' || testRandom !== '' || testTrace !== '';
 // Tests only: the program's own waits (not its waits for input) skip ahead
 // on the clock instead of passing in real time.
 const virtualTime = testing && query.has('test-virtual-time');
@@ -104,6 +106,11 @@ const MofPage = {
   trace(line) { window.mofuricanTrace.push(line); },
   soundLog(line) { window.mofuricanSoundLog.push(line); },
   problem(text) { this.say(text); },
+  badRecord(text) { MofRecordScreen.refused(text); },
+  playRecord(mode, record) {
+    freshScreen();
+    playGame(mode, record);
+  },
   finished(day, score) { this.reached = { day, score }; },
 
   say(text, offerAgain = false) {
@@ -251,6 +258,7 @@ function labelControls() {
 
 function sayStart() {
   MofPage.say(document.body.classList.contains('touch') ? words().startTouch : words().start);
+  MofRecordScreen.atStart();
 }
 
 function freshScreen() {
@@ -261,18 +269,25 @@ function freshScreen() {
   }
 }
 
-function playGame() {
+// mode: 'new', 'continue' or 'watch', with the record's text.
+function playGame(mode = 'new', record = '') {
   MofPage.state = 'running';
   ++MofPage.games;
   MofPage.queue.length = 0;
   MofPage.restart = false;
   notice.hidden = true;
   if (MofPage.audio && MofPage.audio.state === 'suspended') MofPage.audio.resume();
-  Module.ccall('mof_play', 'number', ['string', 'string', 'string', 'string'],
-    [testSeed, testRandom, chosenLanguage, browserLanguage], { async: true })
+  Module.ccall('mof_play', 'number', Array(7).fill('string'),
+    [testSeed, testRandom, testTrace, chosenLanguage, browserLanguage, mode, record], { async: true })
     .then((status) => {
       MofPage.effect(0);
       MofPage.stopMusic();
+      if (status === 2) {  // a record that cannot be played: said on the start screen
+        freshScreen();
+        MofPage.state = 'ready';
+        sayStart();
+        return;
+      }
       if (status !== 0) { MofPage.state = 'broken'; return; }
       if (MofPage.restart) {  // the language was switched
         freshScreen();
@@ -282,6 +297,7 @@ function playGame() {
       MofPage.state = 'ended';
       const { day, score } = MofPage.reached;
       MofPage.say(`${words().ended}\n${words().reached(day, score)}`, true);
+      MofRecordScreen.atEnd(mode);
     }, () => MofPage.broken('The game stopped with an error; reload the page to play again.'));
 }
 
@@ -290,7 +306,8 @@ function playGame() {
 function startOnGesture(e) {
   if (MofPage.state !== 'ready') return false;
   e.preventDefault();
-  playGame();
+  const { mode, text } = MofRecordScreen.startMode();
+  playGame(mode, text);
   return true;
 }
 
@@ -304,7 +321,7 @@ function escape() {
 }
 
 window.addEventListener('keydown', (e) => {
-  if (MofConfirm.open) return;  // the question's own keys
+  if (MofConfirm.open || MofRecordScreen.owns(e.target)) return;  // the question's or a button's own keys
   const shortcut = e.ctrlKey || e.metaKey || e.altKey;  // the browser's, not a start
   if ((!shortcut && startOnGesture(e)) || MofPage.state !== 'running') return;
   const code = e.keyCode || 0;

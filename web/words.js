@@ -23,6 +23,27 @@ const PAGE_WORDS = {
     noSound: '音が出ません：',
     noAudio: 'このブラウザーには Web Audio がありません',
     soundStays: () => 'ブラウザーの音声デバイスが動きません',
+    continueGame: (day) => `つづきから（${Math.min(day, 45)}日目）`,
+    openRecord: '対局の記録を開く',
+    watchShared: 'クリックかキーで共有された対局を再生します',
+    best: (best) => `　自己ベスト ${best}`,
+    share: 'この対局を共有',
+    shared: 'リンクをコピーしました',
+    shareHere: 'このリンクをコピーしてください',
+    unrecorded: 'ブラウザーに保存できないため、この対局は記録されません。',
+    badLink: 'リンクの対局のデータが読めません（こわれているか、途中で切れています）。',
+    badFile: 'ファイルが読めません。',
+    tooLarge: '対局の記録としては大きすぎます。',
+    badRecord: (what, line) => {
+      const at = line ? `（${line}行目）` : '';
+      if (/cut off|incomplete|empty/.test(what)) return `対局の記録が途中で切れています${at}。`;
+      if (/check is wrong/.test(what)) return `対局の記録が書きかえられています${at}。`;
+      if (/newer than/.test(what)) return 'この対局の記録は新しい形式で、このページでは再生できません。';
+      if (/made by version/.test(what)) return 'この対局の記録はゲームの別の版で作られたもので、再生できません。';
+      if (/does not go as recorded/.test(what)) return `ゲームが記録のとおりに進みません${at}。`;
+      if (/come to its end/.test(what)) return 'この対局は終わっていて、つづきはありません。';
+      return `対局の記録ではないか、こわれています${at}。`;
+    },
   },
   en: {
     title: 'Mofurican Inc.!',
@@ -45,6 +66,18 @@ const PAGE_WORDS = {
     noSound: 'no sound: ',
     noAudio: 'this browser has no Web Audio',
     soundStays: (state) => `the browser's sound device stays ${state}`,
+    continueGame: (day) => `Continue (day ${Math.min(day, 45)})`,
+    openRecord: 'Open a game\'s record',
+    watchShared: 'Click or press a key to watch the shared game',
+    best: (best) => ` · your best ${best}`,
+    share: 'Share this game',
+    shared: 'The link is copied',
+    shareHere: 'Copy this link',
+    unrecorded: "This game is not recorded: the browser's storage cannot be written.",
+    badLink: "The link's game cannot be read: it is damaged or cut short.",
+    badFile: 'The file cannot be read.',
+    tooLarge: "It is larger than a game's record can be.",
+    badRecord: (what) => `This game's record cannot be played: ${what}.`,
   },
 };
 // The words in one language; English where the page has none of its own.
