@@ -113,16 +113,6 @@ void GameFile::write(const std::string& line) {
     failed("cannot write the record");
 }
 
-bool unfinished(const Record& r) {
-  return !r.end || (r.end->how != RecordEnd::How::Over && r.end->how != RecordEnd::How::Ending);
-}
-
-std::vector<RecordEntry> entriesToContinue(const Record& r) {
-  std::vector<RecordEntry> entries = r.entries;
-  if (r.end && !entries.empty()) entries.pop_back();
-  return entries;
-}
-
 std::optional<std::string> lastUnfinished(const std::string& folder, std::string_view gameVersion,
                                           std::string* refused) {
   for (const std::string& path : recordFiles(folder)) {

@@ -11,6 +11,7 @@
 
 #include "platform/posix/UserFolders.h"
 #include "record/RecordFormat.h"
+#include "record/RecordedGame.h"
 
 namespace mof {
 
@@ -53,13 +54,6 @@ class GameFile {
   std::string path_, why_;
   RecordWriter writer_;
 };
-
-// A game that can be continued: not ended, or ended by Esc, a click or the
-// window system rather than by the rules.
-bool unfinished(const Record& r);
-// The entries a continued game plays: all but the input or request that
-// ended it.
-std::vector<RecordEntry> entriesToContinue(const Record& r);
 
 // The newest unfinished game in folder that this version plays; nothing if
 // there is none (*refused: why the newest refused record was refused).

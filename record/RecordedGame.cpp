@@ -39,4 +39,14 @@ RecordEnd endOf(const GameState& st, const std::optional<RecordEntry>& last) {
   return {howItEnded(st, last), st.Day, long(st.Score)};
 }
 
+bool unfinished(const Record& r) {
+  return !r.end || (r.end->how != RecordEnd::How::Over && r.end->how != RecordEnd::How::Ending);
+}
+
+std::vector<RecordEntry> entriesToContinue(const Record& r) {
+  std::vector<RecordEntry> entries = r.entries;
+  if (r.end && !entries.empty()) entries.pop_back();
+  return entries;
+}
+
 }  // namespace mof

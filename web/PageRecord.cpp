@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include "mofurican/Version.h"
-#include "record/GameFiles.h"
 #include "record/RecordedGame.h"
 
 namespace mof {
