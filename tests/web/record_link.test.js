@@ -26,7 +26,7 @@ const said = (page) => page.evaluate(() => document.getElementById('notice-text'
 async function refusedThenNew(page, words) {
   await page.waitForFunction((w) => MofPage.state === 'ready' &&
     document.getElementById('notice-text').textContent.startsWith(w), { timeout: 30000, polling: 50 }, words);
-  await lib.pressKeys(page, ['Shift']);
+  await page.keyboard.press('Shift');
   await page.waitForFunction(() => MofPage.state === 'running' && window.mofuricanTrace.length > 0,
     { timeout: 30000, polling: 50 });
 }
@@ -39,7 +39,7 @@ lib.run('web_record_link', async () => {
     const page = await opened(b, address, 'test-trace&lang=ja', records.linkOf(record));
     await page.waitForFunction(() => document.getElementById('notice-text').textContent.includes('共有された対局'),
       { timeout: 20000, polling: 50 });
-    await lib.pressKeys(page, ['Shift']);
+    await page.keyboard.press('Shift');
     await page.waitForFunction(() => MofPage.state === 'ended', { timeout: 300000, polling: 100 });
     const trace = await page.evaluate(() => window.mofuricanTrace.slice());
     lib.sameLines(want.trace, trace, "the desktop record's trace");
@@ -58,7 +58,7 @@ lib.run('web_record_link', async () => {
     const edited = await opened(b, address, 'test-trace&lang=en', records.linkOf(lines.join('\n')));
     await edited.waitForFunction(() => document.getElementById('notice-text').textContent.includes('shared game'),
       { timeout: 20000, polling: 50 });
-    await lib.pressKeys(edited, ['Shift']);
+    await edited.keyboard.press('Shift');
     await refusedThenNew(edited, "This game's record cannot be played: line 4: the line's check is wrong");
     await edited.close();
 
