@@ -35,7 +35,7 @@ mof_room(mofurican_pictures pictures SOURCES PictureSizes.cpp USES mofurican_bas
   LIBS mofurican_picture_data)
 mof_upper_rooms()
 # The game's record, as the desktop writes and reads it; no runner here.
-mof_room(mofurican_record record SOURCES Playback.cpp RecordedGame.cpp RecordFormat.cpp RecordingPlatform.cpp
+mof_room(mofurican_record record SOURCES Playback.cpp RecordedGame.cpp RecordFormat.cpp RecordingPlatform.cpp WatchPace.cpp
   USES mofurican_platform mofurican_lang mofurican_state)
 
 add_executable(mofurican web/main.cpp web/PageRecord.cpp web/Watching.cpp)
