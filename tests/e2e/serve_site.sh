@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib/checks.sh"
 serve="$MOF_SOURCE_DIR/scripts/lib/serve_site.py"
 tmp=$(mktemp -d)
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$tmp"' EXIT
+trap 'kill_own TERM "${pids[@]}"; rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/site/folder"
 echo page >"$tmp/site/index.html"
 echo inside >"$tmp/site/folder/file.txt"

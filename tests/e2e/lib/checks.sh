@@ -15,6 +15,19 @@ keep_going=0
 failures=0
 check_case=
 
+# kill_own SIGNAL PID...: sends SIGNAL to those of the PIDs that are still
+# children of this script. A child that ended long ago may have passed its
+# number on: on a busy machine numbers come round again within minutes.
+kill_own() {
+  local signal=$1 pid
+  shift
+  for pid in "$@"; do
+    if [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ]; then
+      kill "-$signal" "$pid" 2>/dev/null || true  # it may have ended meanwhile
+    fi
+  done
+}
+
 fail() {
   echo "$check_name${check_case:+ ($check_case)}: FAIL: $*"
   if [ -n "${MOF_TMP:-}" ] && [ -s "$MOF_TMP/err" ]; then

@@ -12,19 +12,52 @@ start_game() {
   WINDOW=$(wait_for_window "$GAME") || fail "no window appeared"
 }
 
-# Takes screenshots into FILE until CHECK FILE passes; when it never does,
-# runs CHECK once more so that its complaint is seen.
+# Watches the screen until CHECK FILE passes on one of its pictures, which
+# is then left in FILE; when none does within the waits' limit, runs CHECK
+# once more on the last so that its complaint is seen. Pictures are taken as
+# fast as the screen gives them and checked in order behind, so a screen that
+# stands only a moment (the title board's two seconds) is caught however
+# slowly the checks run on a busy machine.
 shoot_until() {
-  local file=$1
+  local file=$1 frames taker n=0
   shift
-  wait_for "a screen that passes $1" screen_passes "$file" "$@" >/dev/null && return 0
+  frames=$(mktemp -d "$MOF_TMP/frames.XXXXXX")
+  take_frames "$frames" &
+  taker=$!
+  until [ -e "$frames/done" ] && [ ! -e "$frames/$n.png" ]; do
+    if [ ! -e "$frames/$n.png" ]; then
+      sleep 0.02
+    elif "$@" "$frames/$n.png" >/dev/null 2>&1; then
+      touch "$frames/stop"
+      wait "$taker" || true
+      mv "$frames/$n.png" "$file"
+      rm -rf "$frames"
+      return 0
+    else
+      rm -f "$frames/$((n - 1)).png"  # the last one stays for the complaint
+      n=$((n + 1))
+    fi
+  done
+  echo "$check_name: waited ${MOF_WAIT_SECONDS:-120} s for a screen that passes $1"
+  mv "$frames/$((n - 1)).png" "$file" 2>/dev/null || screenshot "$file"
+  rm -rf "$frames"
   "$@" "$file"
 }
 
-screen_passes() {
-  local file=$1
-  shift
-  screenshot "$file" && "$@" "$file" >/dev/null 2>&1
+# Pictures of the screen into DIR as 0.png, 1.png, ..., each whole before
+# its name appears, at most 30 ahead of those not yet checked, until DIR/stop
+# appears or the waits' limit passes; then DIR/done.
+take_frames() {
+  local dir=$1 end=$(($(date +%s) + ${MOF_WAIT_SECONDS:-120})) i=0
+  while [ ! -e "$dir/stop" ] && [ "$(date +%s)" -lt "$end" ]; do
+    if [ -e "$dir/$((i - 30)).png" ]; then
+      sleep 0.02
+    elif screenshot "$dir/next.png"; then
+      mv "$dir/next.png" "$dir/$i.png"
+      i=$((i + 1))
+    fi
+  done
+  touch "$dir/done"
 }
 
 # matches_runner RUNNER.png SHOT: the window, centred on the 1024x768 screen

@@ -11,8 +11,7 @@ export XDG_CONFIG_HOME="$MOF_TMP/config"
 export XDG_DATA_HOME="$MOF_TMP/data"
 
 mof_cleanup() {
-  local pid
-  for pid in "${MOF_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  kill_own KILL "${MOF_PIDS[@]}"
   rm -rf "$MOF_TMP"
 }
 trap mof_cleanup EXIT
