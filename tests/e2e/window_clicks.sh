@@ -23,6 +23,10 @@ launch() {
 # before the office screen is drawn.
 launch
 xdotool key Escape Down Right space
+# SDL drops a click it reads within 10 ms of reading the window's focus,
+# which a game busy with its intro may read late: the click comes only once
+# the keys, which came after the focus, have been read.
+wait_for "the keys read" --while "$GAME" has_lines "$trace" 4 || fail "the keys were not read"
 xdotool mousemove 512 384 click 1
 ends_cleanly "$GAME" 3 "a click during the intro"
 python3 "$e2e_lib/window_clicks.py" intro "$trace" || fail "intro trace"
