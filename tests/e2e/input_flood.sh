@@ -46,6 +46,6 @@ done
 handled=$(($(grep -c . "$trace") - 1))
 
 xdotool key Escape
-ends_cleanly "$game" 10 "Esc"
+ends_cleanly "$game" "Esc"
 python3 "$e2e_lib/traces.py" same "$MOF_TMP/headless.jsonl" "$trace" "$keys" || fail "the traces differ"
 echo "input_flood: ok ($handled handled)"

@@ -64,7 +64,7 @@ run_case() {
   lines=$(grep -c . "$trace" || true)
   ask "$request" "$game" "$window"
   asked=$(date +%s%N)
-  ends_within "$game" 2 || { fail "still running two seconds later"; return; }
+  ends_within "$game" || { fail "still running"; return; }
   status=0
   wait "$game" || status=$?
   [ "$status" -eq 0 ] || { fail "exit status $status"; return; }

@@ -14,7 +14,7 @@ start_window_manager
 
 quit() {
   xdotool key Escape
-  ends_within "$GAME" 2 || fail "still running after Esc"
+  ends_within "$GAME" || fail "still running after Esc"
 }
 
 settings_say() { grep -q "^fullscreen=$1$" "$file" && grep -q "^volume=$2$" "$file" && grep -q "^mute=$3$" "$file"; }

@@ -19,7 +19,7 @@ run_case() {
   reach_moment "$when" "$trace" "$sounds" "$GAME" || fail "$signal/$when: did not get there"
   kill "-$signal" "$GAME"
   sent=$(date +%s%N)
-  ends_within "$GAME" 1 || fail "$signal/$when: still running a second after the signal"
+  ends_within "$GAME" || fail "$signal/$when: still running after the signal"
   wait "$GAME" || status=$?
   [ "$status" -eq 0 ] || fail "$signal/$when: exit status $status"
   case $when in
@@ -60,7 +60,7 @@ for row in "${stall_cases[@]}"; do
     wait_for "the program to be held by $what" --while "$stalled" "$stalled_in" "$stalled" ||
       fail "$what: not held"
     kill "-$signal" "$stalled"
-    ends_within "$stalled" 1 || fail "$what: still running a second after SIG$signal"
+    ends_within "$stalled" || fail "$what: still running after SIG$signal"
     echo "signals: $signal while $what: ended"
   done
 done

@@ -38,7 +38,7 @@ play_for() {
   xdotool mousemove 512 384
   wait_for "the keyboard on the game's window" has_focus "$window" || { fail "the window never had the keyboard"; return; }
   xdotool key Escape
-  ends_cleanly "$pid" 5 "Esc"
+  ends_cleanly "$pid" "Esc"
 }
 
 # True when FILE holds at least N bytes.

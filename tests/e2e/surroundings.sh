@@ -40,7 +40,7 @@ play() {
   xdotool key Down Right Down
   wait_for_lines "$trace" 4 || { fail "the cards were not played"; return; }
   xdotool key Escape
-  ends_within "$game" 10 || { fail "still running 10 s after Esc"; return; }
+  ends_within "$game" || { fail "still running after Esc"; return; }
   status=0
   wait "$game" || status=$?
   [ "$status" -eq 0 ] || fail "exit status $status"

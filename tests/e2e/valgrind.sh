@@ -36,7 +36,7 @@ xdotool key $day
 wait_for_lines 18 || fail "the cards were not all played"
 tail -n1 "$trace" | grep -q '"Day":2' || fail "the second day did not come"
 xdotool key Escape
-ends_cleanly "$game" 120 "Esc"
+ends_cleanly "$game" "Esc"
 # The game's own report, and those of any process it forked (a session-bus
 # launcher, for one).
 grep -q "ERROR SUMMARY: 0 errors" "$log.$game" || fail "memcheck did not finish its report"

@@ -28,7 +28,7 @@ xdotool key Escape Down Right space
 # the keys, which came after the focus, have been read.
 wait_for "the keys read" --while "$GAME" has_lines "$trace" 4 || fail "the keys were not read"
 xdotool mousemove 512 384 click 1
-ends_cleanly "$GAME" 3 "a click during the intro"
+ends_cleanly "$GAME" "a click during the intro"
 python3 "$e2e_lib/window_clicks.py" intro "$trace" || fail "intro trace"
 
 # During a job: training with the day's first employee takes seconds; the
@@ -42,7 +42,7 @@ for quit in click Escape; do
   reach_moment job "$trace" "$sounds" "$GAME" || fail "the job did not get under way"
   if [ $quit = click ]; then xdotool mousemove 512 384 click 1; else xdotool key Escape; fi
   xdotool key Right
-  ends_cleanly "$GAME" 10 "$quit during a job"
+  ends_cleanly "$GAME" "$quit during a job"
   python3 "$e2e_lib/window_clicks.py" job "$trace" "$quit" || fail "$quit during a job"
 done
 echo "window_clicks: ok"

@@ -42,7 +42,7 @@ for how in kill esc; do
     wait "$GAME" 2>/dev/null || true
   else
     keys Escape
-    ends_cleanly "$GAME" 5 "Esc"
+    ends_cleanly "$GAME" "Esc"
   fi
   record=$(ls "$games_folder"/*.rec)
 
@@ -56,7 +56,7 @@ for how in kill esc; do
   keys Right Down Left Down
   wait_lines "$MOF_TMP/continued" $((handled + 4)) || fail "the keys after continuing"
   keys Escape
-  ends_cleanly "$GAME" 5 "Esc after continuing"
+  ends_cleanly "$GAME" "Esc after continuing"
   "$build/mofurican-headless" --replay "$record" --trace "$MOF_TMP/runner.trace"
   cmp -s "$MOF_TMP/continued" "$MOF_TMP/runner.trace" ||
     fail "the continued game's trace is not the record's: $(diff "$MOF_TMP/continued" "$MOF_TMP/runner.trace" | head -n3 | cut -c1-160)"
@@ -71,7 +71,7 @@ rm -rf "$games_folder"
 play "$MOF_TMP/fresh" --continue
 grep -q "no unfinished game to continue; a new game starts" "$MOF_TMP/err" || fail "no word that a new game starts"
 keys Escape
-ends_cleanly "$GAME" 5 "Esc"
+ends_cleanly "$GAME" "Esc"
 
 # --games lists it, and says why a file that is no record is refused.
 echo junk >"$games_folder/1999-01-01-000000000.rec"

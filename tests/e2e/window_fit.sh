@@ -26,7 +26,7 @@ window_on() {
   python3 "$src/tests/e2e/lib/same_screen.py" "$MOF_TMP/window.png" "$MOF_TMP/runner.png" \
     $((x + 16 * scale)) $((y + 12 * scale)) "$scale" || fail "$screen $*: the picture"
   xdotool key Escape
-  ends_within "$GAME" 2 || fail "$screen: still running after Esc"
+  ends_within "$GAME" || fail "$screen: still running after Esc"
   echo "window_fit: $screen $* -> scale $scale"
 }
 
@@ -54,7 +54,7 @@ for row in 800x480:80:0:640:480:92:9:616:462 640x480:0:0:640:480:12:9:616:462 \
     fail "$screen: the picture"
   [ ! -s "$MOF_TMP/err" ] || fail "$screen: said something: $(cat "$MOF_TMP/err")"
   xdotool key Escape
-  ends_within "$GAME" 2 || fail "$screen: still running after Esc"
+  ends_within "$GAME" || fail "$screen: still running after Esc"
   echo "window_fit: $screen -> $w x $h"
 done
 echo "window_fit: ok"

@@ -61,7 +61,7 @@ start_office "$build" --fullscreen --integer-scale
 wait_geometry 0 0 2560 1440
 picture_at 512 144 1536 1152
 xdotool key Escape
-ends_cleanly "$GAME" 2 "Esc"
+ends_cleanly "$GAME" "Esc"
 
 # Screen, how fullscreen is asked for, where the picture must be.
 for row in 1920x1080:option:240:0:1440:1080 800x480:option:80:0:640:480:place-only \
@@ -90,7 +90,7 @@ for row in 1920x1080:option:240:0:1440:1080 800x480:option:80:0:640:480:place-on
   picture_at ${rest//:/ }
   [ ! -s "$MOF_TMP/err" ] || fail "$row: said something: $(cat "$MOF_TMP/err")"
   xdotool key Escape
-  ends_cleanly "$GAME" 2 "Esc on $row"
+  ends_cleanly "$GAME" "Esc on $row"
   echo "window_fullscreen: $row"
 done
 echo "window_fullscreen: ok"

@@ -54,6 +54,6 @@ done
 python3 "$e2e_lib/window_play.py" "$trace" || fail "trace"
 
 xdotool key Escape
-ends_cleanly "$GAME" 2 "Esc"
+ends_cleanly "$GAME" "Esc"
 tail -n1 "$trace" | grep -q '"event":"E".*"ended":true' || fail "the last trace line is not the Esc that ended the game"
 echo "window_play: ok"

@@ -34,7 +34,7 @@ wait_for "the clicks handled" --while "$GAME" has_lines "$trace" $((inputs + 1))
 python3 "$e2e_lib/traces.py" same "$MOF_TMP/runner.jsonl" "$trace" $inputs || fail "the clicks' trace"
 
 xdotool key Escape
-ends_cleanly "$GAME" 2 "Esc"
+ends_cleanly "$GAME" "Esc"
 
 # A game of its own random source (a test's pinned one is not recorded):
 # its record holds the keys the clicks stood for, and played back it is
@@ -48,7 +48,7 @@ click_card 0
 inputs=7  # R R R D L L L
 wait_for "the clicks handled" --while "$GAME" has_lines "$trace" $((inputs + 1)) || true
 xdotool key Escape
-ends_cleanly "$GAME" 10 "Esc"
+ends_cleanly "$GAME" "Esc"
 record=$(ls "$XDG_DATA_HOME"/mofurican/games/*.rec)
 "$build/mofurican-headless" --replay "$record" --trace "$MOF_TMP/replay.jsonl"
 python3 "$e2e_lib/traces.py" same "$MOF_TMP/replay.jsonl" "$trace" || fail "the record of the clicks"

@@ -50,7 +50,7 @@ for n in $(seq "$games"); do
     2) "$tools/mofurican-wm-close" "$WINDOW" ;;
     3) kill -TERM "$GAME" ;;
   esac
-  ends_cleanly "$GAME" 20 "the end of game $n"
+  ends_cleanly "$GAME" "the end of game $n"
   record=$(newest_record)
   [ -n "$record" ] && [ "$record" != "$before" ] || { fail "no new record"; continue; }
   same_as_runner "$record"

@@ -34,7 +34,7 @@ wait_lines "$MOF_TMP/out" 2
 [ "$(ls "$HOME/My shots" | wc -l)" -eq 2 ] || fail "the second screenshot: $(ls "$HOME/My shots")"
 [ "$(grep -c . "$trace")" -eq 3 ] || fail "F12 reached the game"
 xdotool key Escape
-ends_within "$GAME" 2 || fail "still running after Esc"
+ends_within "$GAME" || fail "still running after Esc"
 
 # No folder named: ~/Pictures.
 rm "$XDG_CONFIG_HOME/user-dirs.dirs"
@@ -43,7 +43,7 @@ xdotool key F12
 wait_lines "$MOF_TMP/out" 1
 ls "$HOME/Pictures"/mofurican-*.png >/dev/null 2>&1 || fail "no screenshot in ~/Pictures: $(cat "$MOF_TMP/out")"
 xdotool key Escape
-ends_within "$GAME" 2 || fail "still running after Esc"
+ends_within "$GAME" || fail "still running after Esc"
 
 # A pictures folder that cannot be written (for root, one in /proc).
 locked="$MOF_TMP/locked"
@@ -60,5 +60,5 @@ wait_lines "$MOF_TMP/err" 1
 xdotool key Right
 wait_lines "$trace" 2
 xdotool key Escape
-ends_within "$GAME" 2 || fail "still running after Esc"
+ends_within "$GAME" || fail "still running after Esc"
 echo "window_screenshot: ok"

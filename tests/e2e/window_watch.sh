@@ -37,7 +37,7 @@ for key in Down Right Down Right Down Left Left Down Right Right Right Down; do
 done
 game_wait at_least "$MOF_TMP/played" 13 || fail "the keys were not all handled"
 xdotool key Escape
-ends_cleanly "$GAME" 5 "Esc"
+ends_cleanly "$GAME" "Esc"
 record=$(ls "$games_folder"/*.rec)
 cp "$record" "$MOF_TMP/original.rec"
 "$build/mofurican-headless" --replay "$record" --trace "$MOF_TMP/runner.trace" --shot "$MOF_TMP/runner.png"
@@ -61,7 +61,7 @@ screenshot "$MOF_TMP/watched.png"
 python3 "$e2e_lib/same_screen.py" "$MOF_TMP/watched.png" "$MOF_TMP/runner.png" $((112 + 16)) $((84 + 12)) ||
   fail "the screen at the record's end is not the record's"
 xdotool key Escape
-ends_cleanly "$GAME" 5 "Esc at the record's end"
+ends_cleanly "$GAME" "Esc at the record's end"
 [ "$(ls "$games_folder" | wc -l)" -eq 1 ] || fail "a record only watched was recorded"
 
 check_case="taken over"
@@ -80,7 +80,7 @@ for key in Right Down Left Down; do
 done
 game_wait at_least "$MOF_TMP/taken" $((handled + 4)) || fail "the keys after the take-over did not reach the game"
 xdotool key Escape
-ends_cleanly "$GAME" 5 "Esc after the take-over"
+ends_cleanly "$GAME" "Esc after the take-over"
 cmp -s "$MOF_TMP/original.rec" "$record" || fail "the record watched was changed"
 tail -n1 "$copy" | grep -q '^end esc ' || fail "the copy's end: $(tail -n1 "$copy")"
 "$build/mofurican-headless" --replay "$copy" --trace "$MOF_TMP/copy.trace" --sound-log "$MOF_TMP/copy.sound" ||

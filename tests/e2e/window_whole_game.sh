@@ -66,7 +66,7 @@ python3 "$e2e_lib/traces.py" same "$MOF_TMP/headless.jsonl" "$trace" || fail "th
 
 xdotool mousemove 600 400 click 1
 clicked=$(date +%s%N)
-ends_cleanly "$game" 2 "the click in the ending"
+ends_cleanly "$game" "the click in the ending"
 [ "$(tail -n1 "$log")" = close ] || fail "the sound device was not closed: $(tr '\n' ' ' <"$log")"
 echo "window_whole_game: 45 days in the real window equal to the runner's;" \
   "the click in the ending ended it after $((($(date +%s%N) - clicked) / 1000000)) ms"

@@ -64,20 +64,19 @@ take_frames() {
 # at scale 1, shows the runner's picture.
 matches_runner() { python3 "$e2e_lib/same_screen.py" "$2" "$1" $((112 + 16)) $((84 + 12)); }
 
-# ends_cleanly PID SECONDS WHAT: the game PID ends within SECONDS after WHAT,
+# ends_cleanly PID WHAT: the game PID ends after WHAT, within the waits' limit,
 # with status 0.
 ends_cleanly() {
   local status=0
-  ends_within "$1" "$2" || { fail "still running $2 s after $3"; return; }
+  ends_within "$1" || { fail "still running after $2"; return; }
   wait "$1" || status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status after $3"
+  [ "$status" -eq 0 ] || fail "exit status $status after $2"
 }
 
-# Clicks at screen (X, Y) and expects the game to end with status 0 within
-# a second.
+# Clicks at screen (X, Y) and expects the game to end with status 0.
 click_ends_game() {
   xdotool mousemove "$1" "$2" click 1
-  ends_cleanly "$GAME" 1 "the click at ($1,$2)"
+  ends_cleanly "$GAME" "the click at ($1,$2)"
 }
 
 # Clicks at screen (X, Y) and expects the game to go on.

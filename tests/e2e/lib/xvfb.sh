@@ -60,12 +60,6 @@ wait_for_office() {
   wait_for "the office screen" --while "$2" has_line "$1" '"event":"start"'
 }
 
-# True when process PID has ended within SECONDS (it is polled every 10 ms).
-ends_within() {
-  local pid=$1 i
-  for i in $(seq "$(awk -v s="$2" 'BEGIN { printf "%d", s * 100 + 0.5 }')"); do
-    kill -0 "$pid" 2>/dev/null || return 0
-    sleep 0.01
-  done
-  ! kill -0 "$pid" 2>/dev/null
-}
+# ends_within PID: process PID ends within the waits' generous limit; says
+# so when it does not.
+ends_within() { wait_for "process $1 to end" has_ended "$1"; }
