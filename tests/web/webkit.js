@@ -8,6 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { Builder, By, Key } = require('selenium-webdriver');
+const { WebDriverError } = require('selenium-webdriver/lib/error');
 const { Origin, Pointer } = require('selenium-webdriver/lib/input');
 const { freePort } = require('./port.js');
 
@@ -64,15 +65,24 @@ function startXvfb() {
 // WebKitWebDriver on this machine only; resolves once it answers.
 async function startDriver(env) {
   const port = await freePort();
-  const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=local'], { env, stdio: 'ignore' });
+  // What the driver and its browser say, kept for an error that ends the
+  // session (a web process that crashed or hung).
+  const log = path.join(os.tmpdir(), `mof-webkit-driver-${port}.log`);
+  const out = fs.openSync(log, 'w');
+  const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=local'], { env, stdio: ['ignore', out, out] });
+  fs.closeSync(out);
   const address = `http://127.0.0.1:${port}`;
+  const stop = () => {
+    driver.kill('SIGKILL');
+    fs.rmSync(log, { force: true });
+  };
   for (let i = 0; i < 100; ++i) {
     try {
-      if ((await fetch(address + '/status')).ok) return { address, pid: driver.pid, stop: () => driver.kill('SIGKILL') };
+      if ((await fetch(address + '/status')).ok) return { address, pid: driver.pid, log, stop };
     } catch (e) { /* not yet */ }
     await sleep(100);
   }
-  driver.kill('SIGKILL');
+  stop();
   throw new Error('WebKitWebDriver did not answer');
 }
 
@@ -209,9 +219,17 @@ class Browser {
         this.current = handle;
       }
       return f(this.driver);
-    });
+    }).catch((e) => { throw this.told(e); });
     this.chain = next.catch(() => {});
     return next;
+  }
+
+  // The driver's error with the last words of the driver and its browser
+  // (a web process that crashed or hung says why there).
+  told(e) {
+    if (!(e instanceof WebDriverError)) return e;
+    const said = fs.readFileSync(this.service.log, 'utf8').trim().split('\n').slice(-8).join(' | ');
+    return new Error(`${e.message} (the driver and its browser said: ${said || 'nothing'})`);
   }
 
   newPage() {
