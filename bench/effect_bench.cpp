@@ -187,7 +187,8 @@ BENCHMARK(BM_EffectLatency)->Iterations(60)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(BM_EffectLatencyOn512FrameBuffers)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectReadAndDecodedEachTime)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EffectAsTheGamePlaysIt)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ThirteenEffectsReadAtStartUp)->Unit(benchmark::kMillisecond);
+// Each iteration opens and closes the device, which waits out a buffer: a few suffice.
+BENCHMARK(BM_ThirteenEffectsReadAtStartUp)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MusicOpenPlayClose)->Unit(benchmark::kMillisecond);
 
 }  // namespace
