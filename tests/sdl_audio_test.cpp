@@ -134,6 +134,13 @@ constexpr double kConversionSlack = 16;
 
 size_t samplesOf(int ms) { return size_t(kRate) * ms / 1000 * 2; }
 
+// Waits until what the device has written so far passes HEARD, for at most
+// ten seconds: a loaded machine writes it later, not differently.
+template <class Heard>
+void waitUntilHeard(const Sandbox& box, Heard heard) {
+  for (int i = 0; i < 500 && !heard(box.output()); ++i) std::this_thread::sleep_for(milliseconds(20));
+}
+
 int lineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
 
 TEST(RealEffects, AnEffectIsHeard) {
@@ -142,7 +149,7 @@ TEST(RealEffects, AnEffectIsHeard) {
   {
     RealSound pf(box.folder());
     Play(pf, pf.st.AppPath, 2);
-    std::this_thread::sleep_for(milliseconds(500));
+    waitUntilHeard(box, [](const std::vector<int16_t>& out) { return loudest(out) > 4000; });
   }
   EXPECT_GT(loudest(box.output()), 4000);
 }
@@ -587,7 +594,9 @@ TEST(BadSurroundings, NoSoundFontMeansNoMusicButEffects) {
     OpenM(pf, pf.st.AppPath, 1);
     status = pf.status();
     Play(pf, pf.st.AppPath, 1);
-    std::this_thread::sleep_for(milliseconds(300));
+    waitUntilHeard(box, [](const std::vector<int16_t>& out) {
+      return countOf(out, kHigh) + kConversionSlack >= samplesOf(100);
+    });
   }
   std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, "");
