@@ -5,7 +5,7 @@
 set(MOF_HOST_BUILD "" CACHE PATH "desktop build folder with web-data/, se/ and bg/")
 set(MOF_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "where the site is written")
 set(data ${MOF_HOST_BUILD}/web-data)
-foreach(file ${data}/GlyphTable.cpp ${data}/DecodedPictures.cpp ${data}/languages.js ${data}/bg1.mp3 ${MOF_HOST_BUILD}/se/se13.wav
+foreach(file ${data}/GlyphTable.cpp ${data}/DecodedPictures.cpp ${data}/languages.js ${data}/screen.js ${data}/bg1.mp3 ${MOF_HOST_BUILD}/se/se13.wav
     ${MOF_HOST_BUILD}/lang/EmbeddedCatalogs.cpp)
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "${file} is missing: build target mofurican_web_data in the desktop build MOF_HOST_BUILD first (scripts/build-web does)")
@@ -55,7 +55,7 @@ set_target_properties(mofurican-ueito-bench PROPERTIES SUFFIX ".js")
 target_link_options(mofurican-ueito-bench PRIVATE ${web_link_options})
 
 # The site: the page, the program and its sounds, ready for any web server.
-set(site_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css
+set(site_files ${CMAKE_SOURCE_DIR}/web/index.html ${data}/screen.js ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css
   ${CMAKE_SOURCE_DIR}/web/loader.js ${CMAKE_SOURCE_DIR}/web/offline.js ${CMAKE_SOURCE_DIR}/web/sound-state.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/web/layout.css ${CMAKE_SOURCE_DIR}/web/sound.js ${CMAKE_SOURCE_DIR}/web/log.js
   ${CMAKE_SOURCE_DIR}/web/words.js ${CMAKE_SOURCE_DIR}/web/confirm.js ${CMAKE_SOURCE_DIR}/web/guide.js

@@ -9,7 +9,10 @@ add_executable(mofurican-glyphs tools/glyphs/main.cpp)
 target_link_libraries(mofurican-glyphs PRIVATE mofurican_text mofurican_lang)
 add_executable(mofurican-pictures tools/pictures/main.cpp)
 target_link_libraries(mofurican-pictures PRIVATE mofurican_pictures)
-set_target_properties(mofurican-glyphs mofurican-pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_data})
+add_executable(mofurican-page-layout tools/page-layout/main.cpp)
+target_link_libraries(mofurican-page-layout PRIVATE mofurican_base)
+set_target_properties(mofurican-glyphs mofurican-pictures mofurican-page-layout PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+  ${web_data})
 
 add_custom_command(
   OUTPUT ${web_data}/GlyphTable.cpp
@@ -42,5 +45,11 @@ add_custom_command(
 # The page's language switch, from the languages built in.
 mof_with_languages(${CMAKE_SOURCE_DIR}/web/languages.js.in ${web_data}/languages.js)
 add_custom_target(mofurican_page_languages DEPENDS ${web_data}/languages.js)
+# The page's numbers of the window, from the game's layout.
+add_custom_command(
+  OUTPUT ${web_data}/screen.js
+  COMMAND mofurican-page-layout ${web_data}/screen.js
+  DEPENDS mofurican-page-layout
+  COMMENT "Writing the page's numbers of the window")
 add_custom_target(mofurican_web_data DEPENDS mofurican_page_languages ${web_data}/GlyphTable.cpp ${web_data}/DecodedPictures.cpp
-  ${web_data}/bg1.mp3 mofurican_sounds)
+  ${web_data}/bg1.mp3 ${web_data}/screen.js mofurican_sounds)

@@ -3,7 +3,6 @@
 // itself (mofurican.js / mofurican.wasm) calls MofPage from its platform.
 'use strict';
 
-const WIDTH = 800, HEIGHT = 600, AREA_LEFT = 16, AREA_TOP = 12;
 const EFFECTS = 13;
 // Keys that would scroll or leave the page: Backspace, Space, PageUp,
 // PageDown, End, Home, the arrows, Esc.
@@ -11,6 +10,8 @@ const KEPT_KEYS = new Set([8, 27, 32, 33, 34, 35, 36, 37, 38, 39, 40]);
 const CLICK = -1, NOTHING = -2, END = -4;
 
 const canvas = document.getElementById('screen');
+canvas.width = WIDTH;
+canvas.height = HEIGHT;
 const notice = document.getElementById('notice');
 const noticeText = document.getElementById('notice-text');
 const again = document.getElementById('again');
