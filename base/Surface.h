@@ -19,6 +19,11 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+struct Size {
+  int w = 0, h = 0;
+  bool operator==(const Size&) const = default;
+};
+
 // The rectangles of a surface that changed since they were last taken.
 // A fixed number of slots; overlapping or crowded rectangles merge.
 class ChangedArea {

@@ -20,13 +20,13 @@
 #include <thread>
 
 #include "app/ReadyGame.h"
+#include "base/Reduction.h"
 #include "pictures/PngWrite.h"
 #include "platform/comforts/DesktopKeys.h"
 #include "platform/comforts/DesktopPlatform.h"
 #include "platform/comforts/Screenshot.h"
 #include "platform/comforts/Settings.h"
 #include "platform/sdl/Placement.h"
-#include "platform/sdl/Reduction.h"
 #include "tests/support/SdlEvents.h"
 
 namespace mof {
@@ -201,6 +201,28 @@ TEST(Reduction, APartIsComputedAsInTheWhole) {
     EXPECT_GE((part.x + part.w) * from.w, (old.x + old.w) * to.w);
     EXPECT_LE(part.y * from.h, old.y * to.h);
     EXPECT_GE((part.y + part.h) * from.h, (old.y + old.h) * to.h);
+  }
+}
+
+// The picture taken as enlarged gives the same pixels as the enlarged
+// picture itself, and its parts the same new pixels.
+TEST(Reduction, AnEnlargedPictureNeedNotBeMade) {
+  const Size from{768, 576};
+  std::mt19937 random(11);
+  auto noise = picture(from.w, from.h, [&](int, int) { return uint32_t(random()) & 0xffffff; });
+  for (auto [scale, to] :
+       {std::pair{2, Size{1440, 1080}}, std::pair{2, Size{1170, 877}}, std::pair{3, Size{1800, 1350}},
+        std::pair{3, Size{2304, 1728}}, std::pair{1, Size{400, 300}}}) {
+    const Size big{from.w * scale, from.h * scale};
+    auto enlarged =
+        picture(big.w, big.h, [&](int x, int y) { return noise[size_t(y / scale) * from.w + x / scale]; });
+    Reduction direct(from, to, scale), made(big, to);
+    EXPECT_EQ(reduced(direct, noise, {0, 0, to.w, to.h}), reduced(made, enlarged, {0, 0, to.w, to.h}))
+        << to.w;
+    for (Rect old : {Rect{0, 0, 1, 1}, Rect{300, 301, 37, 5}, Rect{767, 575, 1, 1}}) {
+      const Rect big_old{old.x * scale, old.y * scale, old.w * scale, old.h * scale};
+      EXPECT_EQ(direct.affected(old), made.affected(big_old)) << to.w << " " << old.x;
+    }
   }
 }
 

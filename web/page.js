@@ -10,8 +10,8 @@ const KEPT_KEYS = new Set([8, 27, 32, 33, 34, 35, 36, 37, 38, 39, 40]);
 const CLICK = -1, NOTHING = -2, END = -4;
 
 const canvas = document.getElementById('screen');
-canvas.width = WIDTH;
-canvas.height = HEIGHT;
+canvas.width = SCREEN_W;
+canvas.height = SCREEN_H;
 const notice = document.getElementById('notice');
 const noticeText = document.getElementById('notice-text');
 const again = document.getElementById('again');
@@ -95,13 +95,23 @@ const MofPage = {
   takeInput() { return this.queue.length ? this.queue.shift() : NOTHING; },
   confirmEnd() { return MofConfirm.ask(shownLanguage()); },
 
-  present(heap, ptr, width, height, x, y, w, h) {
+  // The picture's size on the canvas, in device pixels, and the whole
+  // number the game's pixels are enlarged by before any reduction (fit()).
+  display: { w: SCREEN_W, h: SCREEN_H, enlarged: 1, generation: 0 },
+  game: null,  // where the game's own pixels are, for the test hooks
+  shownAt: -1,  // the display's generation the canvas was last drawn for
+  held: null,   // tests: rectangles kept off the canvas until let go
+
+  present(heap, ptr, width, height, x, y, w, h, game) {
     if (this.firstFrameAt === null) this.firstFrameAt = performance.now();
-    if (!this.image || this.image.data.buffer !== heap.buffer || this.imagePtr !== ptr) {
+    const image = this.image;
+    if (!image || image.data.buffer !== heap.buffer || this.imagePtr !== ptr || image.width !== width || image.height !== height) {
       this.image = new ImageData(new Uint8ClampedArray(heap.buffer, ptr, width * height * 4), width, height);
       this.imagePtr = ptr;
     }
-    this.ctx.putImageData(this.image, AREA_LEFT, AREA_TOP, x, y, w, h);
+    this.game = game;
+    if (this.held) this.held.push([x, y, w, h]); else this.ctx.putImageData(this.image, 0, 0, x, y, w, h);
+    if (width === this.display.w && height === this.display.h) this.shownAt = this.display.generation;
   },
 
   trace(line) { window.mofuricanTrace.push(line); },
@@ -205,24 +215,68 @@ if (testing) {
     MofPage.gated = closed;
     if (!closed) for (const hop of MofPage.parked.splice(0)) MofPage.yieldOnce(hop);
   };
+  // Holds what the game draws off the canvas (on), or puts it there (off).
+  window.mofuricanHold = (on) => {
+    const held = MofPage.held || [];
+    MofPage.held = on ? held : null;
+    if (!on) for (const [x, y, w, h] of held) MofPage.ctx.putImageData(MofPage.image, 0, 0, x, y, w, h);
+  };
+  // The game's own pixels as last presented, 0xRRGGBB, row after row.
+  window.mofuricanGamePixels = () => {
+    if (MofPage.game === null) return null;
+    const words = new Uint32Array(Module.HEAPU8.buffer, MofPage.game, SCREEN_W * SCREEN_H);
+    return Array.from(words, (p) => p & 0xffffff);
+  };
 }
 
-// As large as fits with the shape kept: a whole number of device pixels a
-// pixel where that fills 90 % of the room, otherwise the size that fits
-// (pixels of two sizes, one device pixel apart). Black around it.
+// As large as fits with the shape kept, as the desktop's fullscreen shows
+// it: a whole number of device pixels a pixel where that fills 90 % of the
+// room (or always, with whole multiples only), otherwise the next whole
+// number brought smoothly down to the size that fits. The canvas has the
+// picture's own size in device pixels, on whole device pixels: the browser
+// scales nothing. Black around it.
+// Engines lay pages out in 1/64 of a CSS pixel: sizes and places of the
+// canvas are kept to multiples of `step` device pixels, which such a unit
+// shows exactly (3 at 3 device pixels a CSS pixel, 1 at 1 or 2).
+function placement(room, wholeOnly, step) {
+  const down = (v) => Math.max(step, v - v % step);
+  const fits = room.w * SCREEN_H <= room.h * SCREEN_W
+    ? { w: down(room.w), h: down(Math.floor(room.w * SCREEN_H / SCREEN_W)) }
+    : { w: down(Math.floor(room.h * SCREEN_W / SCREEN_H)), h: down(room.h) };
+  const whole = Math.min(Math.floor(room.w / SCREEN_W), Math.floor(room.h / SCREEN_H));
+  if (whole >= 1 && (wholeOnly || SCREEN_W * whole >= 0.9 * fits.w)) return { w: SCREEN_W * whole, h: SCREEN_H * whole, enlarged: whole };
+  return { ...fits, enlarged: Math.max(whole + 1, 1) };
+}
+
 function fit() {
   const stage = document.getElementById('stage').getBoundingClientRect();
   const ratio = window.devicePixelRatio || 1;
-  const fits = Math.min(stage.width * ratio / WIDTH, stage.height * ratio / HEIGHT);
-  const whole = Math.floor(fits);
-  const k = whole >= 1 && whole >= 0.9 * fits ? whole : fits;
-  canvas.style.width = (WIDTH * k / ratio) + 'px';
-  canvas.style.height = (HEIGHT * k / ratio) + 'px';
+  const room = { w: Math.max(1, Math.floor(stage.width * ratio)), h: Math.max(1, Math.floor(stage.height * ratio)) };
+  let step = 1;
+  while (step < 16 && Math.abs(step * 64 / ratio - Math.round(step * 64 / ratio)) > 1e-6) ++step;
+  const shown = placement(room, MofPage.wholeOnly, step);
+  const d = MofPage.display;
+  if (shown.w !== canvas.width || shown.h !== canvas.height || shown.enlarged !== d.enlarged) {
+    // Until the game draws again at the new size, the old picture stretched.
+    const old = document.createElement('canvas');
+    [old.width, old.height] = [canvas.width, canvas.height];
+    old.getContext('2d').drawImage(canvas, 0, 0);
+    [canvas.width, canvas.height] = [shown.w, shown.h];
+    MofPage.ctx.drawImage(old, 0, 0, shown.w, shown.h);
+    Object.assign(d, shown, { generation: d.generation + 1 });
+    if (MofPage.waker) MofPage.waker();
+  }
+  const middle = (at, free) => { const v = Math.round(at * ratio) + Math.floor(free / 2); return v - v % step; };
+  const left = middle(stage.left, room.w - shown.w), top = middle(stage.top, room.h - shown.h);
+  Object.assign(canvas.style, {
+    width: `${shown.w / ratio}px`, height: `${shown.h / ratio}px`,
+    left: `${left / ratio - stage.left}px`, top: `${top / ratio - stage.top}px`,
+  });
 }
 
 function clear() {
   MofPage.ctx.fillStyle = '#000';
-  MofPage.ctx.fillRect(0, 0, WIDTH, HEIGHT);
+  MofPage.ctx.fillRect(0, 0, canvas.width, canvas.height);
 }
 
 // Until the program has said, the page's own (index.html's) language.
@@ -243,6 +297,7 @@ function markLanguage() {
     button.setAttribute('aria-pressed', String(button.dataset.lang === code));
   }
   labelControls();
+  showWhole();
 }
 
 // The names screen readers and tooltips give the page's buttons.
@@ -336,8 +391,8 @@ canvas.addEventListener('pointerdown', (e) => {
   if (startOnGesture(e) || MofPage.state !== 'running') return;
   e.preventDefault();
   const box = canvas.getBoundingClientRect();
-  const x = (e.clientX - box.left) * WIDTH / box.width, y = (e.clientY - box.top) * HEIGHT / box.height;
-  MofPage.push({ x: Math.floor(x) - AREA_LEFT, y: Math.floor(y) - AREA_TOP });
+  const x = (e.clientX - box.left) * SCREEN_W / box.width, y = (e.clientY - box.top) * SCREEN_H / box.height;
+  MofPage.push({ x: Math.floor(x), y: Math.floor(y) });
 });
 notice.addEventListener('pointerdown', (e) => startOnGesture(e));
 
@@ -371,6 +426,23 @@ for (const button of document.querySelectorAll('#language button')) {
     }
   });
 }
+
+// Whole multiples only, or the sharp reduction to the size that fits; kept
+// in the browser's storage.
+const wholeButton = document.getElementById('whole');
+function showWhole() {
+  wholeButton.setAttribute('aria-pressed', String(MofPage.wholeOnly));
+  wholeButton.title = words().wholeOnly;
+  wholeButton.setAttribute('aria-label', words().wholeOnly);
+}
+try { MofPage.wholeOnly = localStorage.getItem('mofurican.wholeOnly') === 'true'; } catch (e) { MofPage.wholeOnly = false; }
+wholeButton.addEventListener('click', (e) => {
+  e.currentTarget.blur();
+  MofPage.wholeOnly = !MofPage.wholeOnly;
+  try { localStorage.setItem('mofurican.wholeOnly', String(MofPage.wholeOnly)); } catch (err) { /* not kept */ }
+  showWhole();
+  fit();
+});
 
 document.getElementById('fullscreen').addEventListener('click', (e) => {
   e.currentTarget.blur();

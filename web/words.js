@@ -44,6 +44,7 @@ const PAGE_WORDS = {
       if (/come to its end/.test(what)) return 'この対局は終わっていて、つづきはありません。';
       return `対局の記録ではないか、こわれています${at}。`;
     },
+    wholeOnly: '整数倍の大きさだけで表示する',
   },
   en: {
     title: 'Mofurican Inc.!',
@@ -78,6 +79,7 @@ const PAGE_WORDS = {
     badFile: 'The file cannot be read.',
     tooLarge: "It is larger than a game's record can be.",
     badRecord: (what) => `This game's record cannot be played: ${what}.`,
+    wholeOnly: 'Whole multiples of the pixels only',
   },
 };
 // The words in one language; English where the page has none of its own.

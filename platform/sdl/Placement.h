@@ -11,11 +11,6 @@
 
 namespace mof {
 
-struct Size {
-  int w = 0, h = 0;
-  bool operator==(const Size&) const = default;
-};
-
 // The picture is the game's screen (base/Layout.h).
 constexpr int kPictureW = kScreenW, kPictureH = kScreenH;
 constexpr int kLargestWindowScale = 4;

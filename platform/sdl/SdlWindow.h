@@ -11,7 +11,7 @@
 #include "lang/Language.h"
 #include "platform/Platform.h"
 #include "platform/sdl/Placement.h"
-#include "platform/sdl/Reduction.h"
+#include "base/Reduction.h"
 
 namespace mof {
 

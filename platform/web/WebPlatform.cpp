@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "base/Surface.h"
 #include "platform/SoundLog.h"
 
@@ -27,8 +29,18 @@ EM_JS(int, web_take_input, (double* pin, int* at), {
 });
 // Asks the player, in the page, whether to end the game.
 EM_ASYNC_JS(int, web_confirm_end, (), { return (await MofPage.confirmEnd()) ? 1 : 0; });
-EM_JS(void, web_present, (const uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
-  MofPage.present(HEAPU8, rgba, width, height, x, y, w, h);
+// The size the page shows the picture at, in device pixels, and the whole
+// number it is enlarged by first (at[0..2]); returns a number that changes
+// whenever they do.
+EM_JS(int, web_display, (int* at), {
+  const d = MofPage.display;
+  HEAP32[at >> 2] = d.w; HEAP32[(at >> 2) + 1] = d.h; HEAP32[(at >> 2) + 2] = d.enlarged;
+  return d.generation;
+});
+// The rectangle (x, y, w, h) of the shown picture, RGBA, onto the canvas; the
+// game's own pixels (0x00RRGGBB words) for the page's test hooks.
+EM_JS(void, web_present, (const uint8_t* rgba, int width, int height, int x, int y, int w, int h, const uint32_t* game), {
+  MofPage.present(HEAPU8, rgba, width, height, x, y, w, h, game);
 });
 EM_JS(void, web_effect, (int n), { MofPage.effect(n); });
 EM_JS(int, web_music, (int what), { return MofPage.music(what) ? 1 : 0; });
@@ -48,9 +60,10 @@ WebPlatform::WebPlatform() = default;
 
 uint32_t WebPlatform::ticks() { return uint32_t(uint64_t(web_now())); }
 
+// Presents again after every sleep: the page may have changed its size.
 void WebPlatform::waitPast(uint32_t start, uint32_t ms) {
-  present();
   for (;;) {
+    present();
     uint32_t elapsed = ticks() - start;
     if (elapsed > ms) return;
     web_sleep(int(ms + 1 - elapsed), 0);
@@ -75,8 +88,8 @@ std::optional<InputEvent> WebPlatform::takeInput() {
 }
 
 std::optional<InputEvent> WebPlatform::nextInput(std::optional<uint32_t> deadline) {
-  present();
   for (;;) {
+    present();
     if (std::optional<InputEvent> ev = takeInput()) return ev;
     if (endRequested()) return std::nullopt;
     if (!deadline) {
@@ -93,30 +106,43 @@ bool WebPlatform::confirmEnd() { return web_confirm_end() != 0; }
 
 void WebPlatform::attachScreen(Surface& screen) {
   screen_ = &screen;
-  rgba_.assign(size_t(screen.width()) * screen.height() * 4, 255);
+  shown_ = -1;
+}
+
+// The page's size for the picture: a new reduction, everything drawn again.
+void WebPlatform::followDisplay() {
+  int at[3] = {0, 0, 1};
+  const int generation = web_display(at);
+  if (generation == shown_) return;
+  shown_ = generation;
+  const Size to{std::max(at[0], 1), std::max(at[1], 1)};
+  reduction_.emplace(Size{screen_->width(), screen_->height()}, to, std::max(at[2], 1));
+  display_.assign(size_t(to.w) * to.h, 0);
   whole_ = true;
 }
 
-// The changed rectangles, as RGBA, onto the canvas.
+// The changed rectangles, at the page's size, as RGBA onto the canvas.
 void WebPlatform::present() {
   if (!screen_) return;
-  const int width = screen_->width(), height = screen_->height();
+  followDisplay();
+  const Size to = reduction_->to();
+  const auto* from = reinterpret_cast<const uint8_t*>(screen_->row(0));
   auto put = [&](Rect r) {
-    r = clipTo(*screen_, r);
+    r = reduction_->affected(clipTo(*screen_, r));
     if (r.empty()) return;
+    reduction_->apply(from, size_t(screen_->width()) * 4, reinterpret_cast<uint8_t*>(display_.data()),
+                      size_t(to.w) * 4, r);
     for (int y = r.y; y < r.y + r.h; ++y) {
-      const uint32_t* src = screen_->row(y) + r.x;
-      uint8_t* dst = rgba_.data() + (size_t(y) * width + r.x) * 4;
-      for (int x = 0; x < r.w; ++x, dst += 4) {
-        Rgb c = Rgb::fromPacked(src[x]);
-        dst[0] = c.r, dst[1] = c.g, dst[2] = c.b;
-      }
+      uint32_t* p = display_.data() + size_t(y) * to.w + r.x;
+      for (int x = 0; x < r.w; ++x)
+        p[x] = 0xff000000u | (p[x] & 0xff) << 16 | (p[x] & 0xff00) | (p[x] >> 16 & 0xff);
     }
-    web_present(rgba_.data(), width, height, r.x, r.y, r.w, r.h);
+    web_present(reinterpret_cast<const uint8_t*>(display_.data()), to.w, to.h, r.x, r.y, r.w, r.h,
+                screen_->row(0));
   };
   if (whole_) {
     screen_->changes().take([](Rect) {});
-    put({0, 0, width, height});
+    put({0, 0, screen_->width(), screen_->height()});
     whole_ = false;
     return;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Reduction.h"
 #include "platform/MusicDevice.h"
 #include "platform/Platform.h"
 
@@ -59,8 +60,12 @@ class WebPlatform : public Platform {
     void send(std::string_view command, std::string* reply) override;
   };
 
+  void followDisplay();
+
   Surface* screen_ = nullptr;
-  std::vector<uint8_t> rgba_;  // the canvas's copy of the screen, RGBA
+  std::optional<Reduction> reduction_;  // the screen to the page's size
+  std::vector<uint32_t> display_;       // the canvas's picture, RGBA
+  int shown_ = -1;                      // the page's size it was made for
   bool whole_ = true;
   Effects effects_{this};
   Music music_;

@@ -2,11 +2,190 @@
 // CSS pixel) and on two desktop screens: the game's box fills the room it
 // has across or down; on the phone the buttons are at least 48 CSS pixels,
 // below the game upright and beside it sideways; nothing scrolls, selects
-// text, zooms on a double tap or opens a menu on a long press. With
+// text, zooms on a double tap or opens a menu on a long press. On each
+// screen in Chromium and Firefox, the game's pixels measured in a
+// screenshot are of at most two sizes one device pixel apart (one size at a
+// whole multiple, and with whole multiples only). With
 // MOF_WEB_SHOTS=FOLDER a screenshot of each is kept there.
 'use strict';
+const { execFileSync } = require('child_process');
 const path = require('path');
 const lib = require('./lib.js');
+
+const GAME_W = 768, GAME_H = 576;
+const unlike = (a, b) => Math.abs((a >> 16) - (b >> 16)) + Math.abs(((a >> 8) & 255) - ((b >> 8) & 255)) + Math.abs((a & 255) - (b & 255));
+
+// The viewport as the engine shows it, as packed 0xRRGGBB rows of device
+// pixels, cut to the canvas.
+async function canvasShot(page) {
+  const at = await page.evaluate(() => {
+    const c = document.getElementById('screen'), r = c.getBoundingClientRect(), k = window.devicePixelRatio || 1;
+    return { x: Math.round(r.left * k), y: Math.round(r.top * k), w: c.width, h: c.height };
+  });
+  const png = lib.engine === 'webkit'
+    ? Buffer.from(await page.run((d) => d.takeScreenshot()), 'base64')
+    : Buffer.from(await page.screenshot({ type: 'png', captureBeyondViewport: false }));
+  const rgb = execFileSync('convert', ['png:-', '-crop', `${at.w}x${at.h}+${at.x}+${at.y}`, '+repage', '-depth', '8', 'rgb:-'],
+    { input: png, maxBuffer: 1 << 26 });
+  lib.check(rgb.length === at.w * at.h * 3, `the screenshot holds ${rgb.length / 3} pixels of the canvas's ${at.w}x${at.h}`);
+  const at3 = (i) => (rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
+  return { w: at.w, h: at.h, pixel: (x, y) => at3(y * at.w + x) };
+}
+
+// Lines of game pixels, across or down, each clearly unlike the next and
+// like its neighbours on the lines on either side (so that no blend with
+// those lines hides where it begins on screen): at least three pixels.
+function runs(game, across) {
+  const [n, m] = across ? [GAME_H, GAME_W] : [GAME_W, GAME_H];
+  const at = (line, i) => (across ? game[line * GAME_W + i] : game[i * GAME_W + line]);
+  const out = [];
+  for (let line = 1; line + 1 < n; ++line) {
+    const plain = (i) => at(line - 1, i) === at(line, i) && at(line + 1, i) === at(line, i);
+    for (let i = 0, from = 0; i < m; ++i) {
+      if (i + 1 < m && plain(i) && plain(i + 1) && unlike(at(line, i), at(line, i + 1)) > 90) continue;
+      if (i - from >= 2) out.push({ line, from, to: i, at: (k) => at(line, k) });
+      from = i + 1;
+    }
+  }
+  return out;
+}
+
+// The sizes in device pixels of the game pixels inside those lines: where
+// each begins is the first device pixel nearer its colour than the last's.
+function sizesAlong(game, shot, across) {
+  const scale = across ? shot.w / GAME_W : shot.h / GAME_H, other = across ? shot.h / GAME_H : shot.w / GAME_W;
+  const sizes = new Map();
+  for (const run of runs(game, across)) {
+    const middle = Math.floor((run.line + 0.5) * other);
+    const shown = (d) => (across ? shot.pixel(d, middle) : shot.pixel(middle, d));
+    const starts = [];
+    for (let i = run.from + 1; i <= run.to; ++i) {
+      let d = Math.floor((i - 0.5) * scale);
+      while (d < (i + 1) * scale && unlike(shown(d), run.at(i)) >= unlike(shown(d), run.at(i - 1))) ++d;
+      starts.push(d);
+    }
+    for (let k = 1; k < starts.length; ++k) sizes.set(starts[k] - starts[k - 1], (sizes.get(starts[k] - starts[k - 1]) || 0) + 1);
+  }
+  const count = [...sizes.values()].reduce((a, b) => a + b, 0);
+  return { scale, sizes: [...sizes.keys()].sort((a, b) => a - b), count };
+}
+
+// The game's pixels and a screenshot showing them: what the game draws
+// meanwhile is held off the canvas (the office screen moves).
+async function stillShot(page) {
+  const game = await page.evaluate(() => { window.mofuricanHold(true); return window.mofuricanGamePixels(); });
+  try {
+    return { game, shot: await canvasShot(page) };
+  } finally {
+    await page.evaluate(() => window.mofuricanHold(false));
+  }
+}
+
+// Checks the game's pixels on the screen; resolves with what was measured.
+async function checkSharp(page, what, whole = null) {
+  const { game, shot } = await stillShot(page);
+  const out = [];
+  for (const across of [true, false]) {
+    const { scale, sizes, count } = sizesAlong(game, shot, across);
+    const way = `${what} ${across ? 'across' : 'down'}`;
+    lib.check(count >= 100, `${way}: only ${count} game pixels to measure`);
+    const allowed = whole || Number.isInteger(scale) ? [scale] : [Math.floor(scale), Math.ceil(scale)];
+    lib.check(sizes.every((z) => allowed.includes(z)), `${way}: game pixels of ${sizes.join(', ')} device pixels at a scale of ${scale.toFixed(3)}`);
+    out.push(`${sizes.join(' or ')} of ${count}`);
+  }
+  return `${shot.w}x${shot.h} (${out.join(' × ')})`;
+}
+
+
+const SCREENS = [
+  { name: 'phone upright', width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { name: 'phone sideways', width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
+  { name: '1366x768', width: 1366, height: 768 },
+  { name: '1920x1080', width: 1920, height: 1080 },
+];
+
+// What the page shows, in CSS pixels.
+function measure() {
+  const box = (el) => { const r = el.getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; };
+  const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+  document.getElementById('screen').dispatchEvent(menu);
+  const style = getComputedStyle(document.body);
+  return {
+    canvas: box(document.getElementById('screen')),
+    stage: box(document.getElementById('stage')),
+    buttons: [...document.querySelectorAll('#touch button')].map(box),
+    touch: document.body.classList.contains('touch'),
+    scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth,
+    touchAction: style.touchAction,
+    userSelect: style.userSelect || style.webkitUserSelect,
+    menuPrevented: menu.defaultPrevented,
+    view: { w: innerWidth, h: innerHeight },
+  };
+}
+
+// Lines of game pixels, across or down, each clearly unlike the next and
+// like its neighbours on the lines on either side (so that no blend with
+// those lines hides where it begins on screen): at least three pixels.
+function runs(game, across) {
+  const [n, m] = across ? [GAME_H, GAME_W] : [GAME_W, GAME_H];
+  const at = (line, i) => (across ? game[line * GAME_W + i] : game[i * GAME_W + line]);
+  const out = [];
+  for (let line = 1; line + 1 < n; ++line) {
+    const plain = (i) => at(line - 1, i) === at(line, i) && at(line + 1, i) === at(line, i);
+    for (let i = 0, from = 0; i < m; ++i) {
+      if (i + 1 < m && plain(i) && plain(i + 1) && unlike(at(line, i), at(line, i + 1)) > 90) continue;
+      if (i - from >= 2) out.push({ line, from, to: i, at: (k) => at(line, k) });
+      from = i + 1;
+    }
+  }
+  return out;
+}
+
+// The sizes in device pixels of the game pixels inside those lines: where
+// each begins is the first device pixel nearer its colour than the last's.
+function sizesAlong(game, shot, across) {
+  const scale = across ? shot.w / GAME_W : shot.h / GAME_H, other = across ? shot.h / GAME_H : shot.w / GAME_W;
+  const sizes = new Map();
+  for (const run of runs(game, across)) {
+    const middle = Math.floor((run.line + 0.5) * other);
+    const shown = (d) => (across ? shot.pixel(d, middle) : shot.pixel(middle, d));
+    const starts = [];
+    for (let i = run.from + 1; i <= run.to; ++i) {
+      let d = Math.floor((i - 0.5) * scale);
+      while (d < (i + 1) * scale && unlike(shown(d), run.at(i)) >= unlike(shown(d), run.at(i - 1))) ++d;
+      starts.push(d);
+    }
+    for (let k = 1; k < starts.length; ++k) sizes.set(starts[k] - starts[k - 1], (sizes.get(starts[k] - starts[k - 1]) || 0) + 1);
+  }
+  const count = [...sizes.values()].reduce((a, b) => a + b, 0);
+  return { scale, sizes: [...sizes.keys()].sort((a, b) => a - b), count };
+}
+
+// The game's pixels and a screenshot showing them: what the game draws
+// meanwhile is held off the canvas (the office screen moves).
+async function stillShot(page) {
+  const game = await page.evaluate(() => { window.mofuricanHold(true); return window.mofuricanGamePixels(); });
+  try {
+    return { game, shot: await canvasShot(page) };
+  } finally {
+    await page.evaluate(() => window.mofuricanHold(false));
+  }
+}
+
+// Checks the game's pixels on the screen; resolves with what was measured.
+async function checkSharp(page, what, whole = null) {
+  const { game, shot } = await stillShot(page);
+  const out = [];
+  for (const across of [true, false]) {
+    const { scale, sizes, count } = sizesAlong(game, shot, across);
+    const way = `${what} ${across ? 'across' : 'down'}`;
+    lib.check(count >= 100, `${way}: only ${count} game pixels to measure`);
+    const allowed = whole || Number.isInteger(scale) ? [scale] : [Math.floor(scale), Math.ceil(scale)];
+    lib.check(sizes.every((z) => allowed.includes(z)), `${way}: game pixels of ${sizes.join(', ')} device pixels at a scale of ${scale.toFixed(3)}`);
+    out.push(`${sizes.join(' or ')} of ${count}`);
+  }
+  return `${shot.w}x${shot.h} (${out.join(' × ')})`;
+}
 
 const SCREENS = [
   { name: 'phone upright', width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
@@ -66,7 +245,21 @@ async function measured(address, touch) {
         }
       }
       if (process.env.MOF_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.MOF_WEB_SHOTS, what.replace(/ /g, '-') + '.png') });
-      lines.push(`${what} ${(100 * Math.max(across, down)).toFixed(1)} %`);
+      if (lib.engine === 'webkit') {
+        lines.push(`${what} ${(100 * Math.max(across, down)).toFixed(1)} %`);
+        await page.close();
+        continue;
+      }
+      await page.waitForFunction(() => MofPage.shownAt === MofPage.display.generation);
+      const sharp = await checkSharp(page, what);
+      lines.push(`${what} ${(100 * Math.max(across, down)).toFixed(1)} % ${sharp}`);
+      if (screen.name === '1920x1080') {
+        // Whole multiples only: 768x576 on this screen, every pixel one.
+        await page.click('#whole');
+        await page.waitForFunction(() => MofPage.display.w === 768 && MofPage.shownAt === MofPage.display.generation);
+        lines.push(`whole multiples only ${await checkSharp(page, `${what} whole multiples only`, 1)}`);
+        await page.click('#whole');
+      }
       await page.close();
     }
   } finally {
@@ -80,7 +273,7 @@ lib.run('web_layout', async () => {
   const site = await lib.serve();
   try {
     const lines = [...(phones ? await measured(site.address, true) : []), ...await measured(site.address, false)];
-    const unrun = phones ? '' : ' (no phone: WebKitGTK\'s driver emulates neither device pixels nor touch)';
+    const unrun = phones ? '' : ' (no phone: WebKitGTK\'s driver emulates neither device pixels nor touch; its screenshot is of the window, not measured)';
     console.log(`web_layout: the game fills ${lines.join(', ')}; buttons placed, nothing scrolls or selects${unrun}`);
   } finally {
     site.stop();

@@ -203,9 +203,9 @@ async function play(page, steps) {
 async function clickArea(page, x, y, touch = false) {
   const box = await page.evaluate(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
-    return { left: r.left, top: r.top, scale: r.width / 800 };
+    return { left: r.left, top: r.top, scale: r.width / 768 };
   });
-  const at = [box.left + (16 + x) * box.scale, box.top + (12 + y) * box.scale];
+  const at = [box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale];
   if (!touch) await page.mouse.click(...at);
   else if (engine === 'firefox') await fingerTap(page, ...at);
   else await page.touchscreen.tap(...at);
@@ -270,7 +270,7 @@ function requests(lines) {
   return out;
 }
 
-// Resolves with the canvas's drawing area the first time the program of
+// Resolves with the game's own pixels as presented the first time the program of
 // the page's game number `game` (1 for the first) waits for input with at
 // least `lines` trace lines written (everything drawn is then on the
 // canvas). Set it up before the input that leads there.
@@ -279,10 +279,7 @@ function idlePixels(page, lines, game = 1) {
     window.mofuricanOnIdle = () => {
       if (MofPage.games < g || window.mofuricanTrace.length < n) return;
       window.mofuricanOnIdle = null;
-      const d = document.getElementById('screen').getContext('2d').getImageData(16, 12, 768, 576).data;
-      const out = new Array(768 * 576);
-      for (let i = 0; i < out.length; ++i) out[i] = (d[4 * i] << 16) | (d[4 * i + 1] << 8) | d[4 * i + 2];
-      resolve(out);
+      resolve(window.mofuricanGamePixels());
     };
   }), lines, game);
 }

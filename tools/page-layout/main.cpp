@@ -1,5 +1,6 @@
-// Writes the page's numbers of the window and the game's picture in it, from
-// the game's one layout, as a script the page loads before its own.
+// Writes the page's numbers of the window, the game's picture in it and its
+// size, from the game's one layout, as a script the page loads before its
+// own.
 #include <cstdio>
 #include <fstream>
 
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
   out << "// The window and the game's picture in it, written by the build from base/Layout.h.\n"
       << "'use strict';\n\n"
       << "const WIDTH = " << mof::kWindowW << ", HEIGHT = " << mof::kWindowH
-      << ", AREA_LEFT = " << mof::kMarginX << ", AREA_TOP = " << mof::kMarginY << ";\n";
+      << ", AREA_LEFT = " << mof::kMarginX << ", AREA_TOP = " << mof::kMarginY << ";\n"
+      << "const SCREEN_W = " << mof::kScreenW << ", SCREEN_H = " << mof::kScreenH << ";\n";
   out.close();
   if (!out) {
     std::fprintf(stderr, "mofurican-page-layout: cannot write %s\n", argv[1]);

@@ -1,20 +1,21 @@
 #pragma once
 // Brings a picture down to a smaller size, every new pixel the average of
 // the area of the old picture it covers: the last, smooth step of showing
-// the game at a size that is no whole multiple of its own.
+// the game at a size that is no whole multiple of its own. The old picture
+// may be taken as enlarged a whole number of times first, every pixel a
+// square, without that larger picture being made.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "base/Surface.h"
-#include "platform/sdl/Placement.h"
 
 namespace mof {
 
 class Reduction {
  public:
-  // from is at least as large as to in both directions.
-  Reduction(Size from, Size to);
+  // from, enlarged, is at least as large as to in both directions.
+  Reduction(Size from, Size to, int enlarged = 1);
   Size from() const { return from_; }
   Size to() const { return to_; }
 
@@ -30,10 +31,11 @@ class Reduction {
   struct Axis {
     std::vector<int> first, start;  // start: into weights; one more than there are new pixels
     std::vector<uint16_t> weights;
-    Axis(int from, int to);
+    Axis(int from, int to, int enlarged);
   };
 
   Size from_, to_;
+  int enlarged_;
   Axis columns_, rows_;
 };
 
