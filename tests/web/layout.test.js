@@ -20,16 +20,19 @@ const unlike = (a, b) => Math.abs((a >> 16) - (b >> 16)) + Math.abs(((a >> 8) & 
 async function canvasShot(page) {
   const at = await page.evaluate(() => {
     const c = document.getElementById('screen'), r = c.getBoundingClientRect(), k = window.devicePixelRatio || 1;
-    return { x: Math.round(r.left * k), y: Math.round(r.top * k), w: c.width, h: c.height };
+    // What the page puts over the game (its buttons), in the canvas's pixels.
+    const over = [...document.querySelectorAll('body > :not(#stage):not(script), #notice')].map((e) => e.getBoundingClientRect())
+      .filter((o) => o.width > 0 && o.height > 0)
+      .map((o) => ({ x0: (o.left - r.left) * k - 1, y0: (o.top - r.top) * k - 1, x1: (o.right - r.left) * k + 1, y1: (o.bottom - r.top) * k + 1 }));
+    return { x: Math.round(r.left * k), y: Math.round(r.top * k), w: c.width, h: c.height, over };
   });
-  const png = lib.engine === 'webkit'
-    ? Buffer.from(await page.run((d) => d.takeScreenshot()), 'base64')
-    : Buffer.from(await page.screenshot({ type: 'png', captureBeyondViewport: false }));
+  const png = Buffer.from(await page.screenshot({ type: 'png', captureBeyondViewport: false }));
   const rgb = execFileSync('convert', ['png:-', '-crop', `${at.w}x${at.h}+${at.x}+${at.y}`, '+repage', '-depth', '8', 'rgb:-'],
     { input: png, maxBuffer: 1 << 26 });
   lib.check(rgb.length === at.w * at.h * 3, `the screenshot holds ${rgb.length / 3} pixels of the canvas's ${at.w}x${at.h}`);
   const at3 = (i) => (rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
-  return { w: at.w, h: at.h, pixel: (x, y) => at3(y * at.w + x) };
+  const free = (x0, y0, x1, y1) => at.over.every((o) => x1 <= o.x0 || x0 >= o.x1 || y1 <= o.y0 || y0 >= o.y1);
+  return { w: at.w, h: at.h, pixel: (x, y) => at3(y * at.w + x), free };
 }
 
 // Lines of game pixels, across or down, each clearly unlike the next and
@@ -50,24 +53,40 @@ function runs(game, across) {
   return out;
 }
 
-// The sizes in device pixels of the game pixels inside those lines: where
-// each begins is the first device pixel nearer its colour than the last's.
+// Each device pixel along those lines, between the centres of game pixels
+// j and j + 1, is a blend t A + (1 - t) B of their colours (what is left
+// over shows a picture out of place or scaled again by the browser), and
+// belongs to the one it holds more of. The sizes: how many device pixels in
+// a row belong to one game pixel.
 function sizesAlong(game, shot, across) {
   const scale = across ? shot.w / GAME_W : shot.h / GAME_H, other = across ? shot.h / GAME_H : shot.w / GAME_W;
   const sizes = new Map();
+  let pixels = 0, astray = 0;
+  const rgb = (p) => [p >> 16, (p >> 8) & 255, p & 255];
   for (const run of runs(game, across)) {
+    const [a0, a1, b0, b1] = [run.from * scale, (run.to + 1) * scale, run.line * other, (run.line + 1) * other];
+    if (!(across ? shot.free(a0, b0, a1, b1) : shot.free(b0, a0, b1, a1))) continue;  // under the page's buttons
     const middle = Math.floor((run.line + 0.5) * other);
-    const shown = (d) => (across ? shot.pixel(d, middle) : shot.pixel(middle, d));
-    const starts = [];
-    for (let i = run.from + 1; i <= run.to; ++i) {
-      let d = Math.floor((i - 0.5) * scale);
-      while (d < (i + 1) * scale && unlike(shown(d), run.at(i)) >= unlike(shown(d), run.at(i - 1))) ++d;
-      starts.push(d);
+    const owners = [];
+    for (let d = Math.ceil((run.from + 0.5) * scale - 0.5); (d + 0.5) / scale < run.to + 0.5; ++d) {
+      const j = Math.floor((d + 0.5) / scale - 0.5);
+      const [A, B, C] = [run.at(j), run.at(j + 1), across ? shot.pixel(d, middle) : shot.pixel(middle, d)].map(rgb);
+      const AB = A.map((v, c) => v - B[c]), CB = C.map((v, c) => v - B[c]);
+      const t = Math.min(1, Math.max(0, CB.reduce((sum, v, c) => sum + v * AB[c], 0) / AB.reduce((sum, v) => sum + v * v, 0)));
+      if (C.reduce((sum, v, c) => sum + Math.abs(v - (t * A[c] + (1 - t) * B[c])), 0) > 12) ++astray;
+      ++pixels;
+      owners.push(t >= 0.5 ? j : j + 1);
     }
-    for (let k = 1; k < starts.length; ++k) sizes.set(starts[k] - starts[k - 1], (sizes.get(starts[k] - starts[k - 1]) || 0) + 1);
+    // Whole game pixels only: not the first and last of the line.
+    for (let k = 0, begin = 0; k <= owners.length; ++k) {
+      if (k < owners.length && owners[k] === owners[begin]) continue;
+      if (begin > 0 && k < owners.length) sizes.set(k - begin, (sizes.get(k - begin) || 0) + 1);
+      if (k < owners.length && owners[k] > owners[begin] + 1) sizes.set(0, (sizes.get(0) || 0) + 1);  // one not shown
+      begin = k;
+    }
   }
-  const count = [...sizes.values()].reduce((a, b) => a + b, 0);
-  return { scale, sizes: [...sizes.keys()].sort((a, b) => a - b), count };
+  const count = [...sizes.values()].reduce((x, y) => x + y, 0);
+  return { scale, sizes: [...sizes.keys()].sort((x, y) => x - y), count, astray: astray / Math.max(1, pixels) };
 }
 
 // The game's pixels and a screenshot showing them: what the game draws
@@ -86,102 +105,12 @@ async function checkSharp(page, what, whole = null) {
   const { game, shot } = await stillShot(page);
   const out = [];
   for (const across of [true, false]) {
-    const { scale, sizes, count } = sizesAlong(game, shot, across);
+    const { scale, sizes, count, astray } = sizesAlong(game, shot, across);
     const way = `${what} ${across ? 'across' : 'down'}`;
     lib.check(count >= 100, `${way}: only ${count} game pixels to measure`);
     const allowed = whole || Number.isInteger(scale) ? [scale] : [Math.floor(scale), Math.ceil(scale)];
     lib.check(sizes.every((z) => allowed.includes(z)), `${way}: game pixels of ${sizes.join(', ')} device pixels at a scale of ${scale.toFixed(3)}`);
-    out.push(`${sizes.join(' or ')} of ${count}`);
-  }
-  return `${shot.w}x${shot.h} (${out.join(' × ')})`;
-}
-
-
-const SCREENS = [
-  { name: 'phone upright', width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
-  { name: 'phone sideways', width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
-  { name: '1366x768', width: 1366, height: 768 },
-  { name: '1920x1080', width: 1920, height: 1080 },
-];
-
-// What the page shows, in CSS pixels.
-function measure() {
-  const box = (el) => { const r = el.getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; };
-  const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
-  document.getElementById('screen').dispatchEvent(menu);
-  const style = getComputedStyle(document.body);
-  return {
-    canvas: box(document.getElementById('screen')),
-    stage: box(document.getElementById('stage')),
-    buttons: [...document.querySelectorAll('#touch button')].map(box),
-    touch: document.body.classList.contains('touch'),
-    scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth,
-    touchAction: style.touchAction,
-    userSelect: style.userSelect || style.webkitUserSelect,
-    menuPrevented: menu.defaultPrevented,
-    view: { w: innerWidth, h: innerHeight },
-  };
-}
-
-// Lines of game pixels, across or down, each clearly unlike the next and
-// like its neighbours on the lines on either side (so that no blend with
-// those lines hides where it begins on screen): at least three pixels.
-function runs(game, across) {
-  const [n, m] = across ? [GAME_H, GAME_W] : [GAME_W, GAME_H];
-  const at = (line, i) => (across ? game[line * GAME_W + i] : game[i * GAME_W + line]);
-  const out = [];
-  for (let line = 1; line + 1 < n; ++line) {
-    const plain = (i) => at(line - 1, i) === at(line, i) && at(line + 1, i) === at(line, i);
-    for (let i = 0, from = 0; i < m; ++i) {
-      if (i + 1 < m && plain(i) && plain(i + 1) && unlike(at(line, i), at(line, i + 1)) > 90) continue;
-      if (i - from >= 2) out.push({ line, from, to: i, at: (k) => at(line, k) });
-      from = i + 1;
-    }
-  }
-  return out;
-}
-
-// The sizes in device pixels of the game pixels inside those lines: where
-// each begins is the first device pixel nearer its colour than the last's.
-function sizesAlong(game, shot, across) {
-  const scale = across ? shot.w / GAME_W : shot.h / GAME_H, other = across ? shot.h / GAME_H : shot.w / GAME_W;
-  const sizes = new Map();
-  for (const run of runs(game, across)) {
-    const middle = Math.floor((run.line + 0.5) * other);
-    const shown = (d) => (across ? shot.pixel(d, middle) : shot.pixel(middle, d));
-    const starts = [];
-    for (let i = run.from + 1; i <= run.to; ++i) {
-      let d = Math.floor((i - 0.5) * scale);
-      while (d < (i + 1) * scale && unlike(shown(d), run.at(i)) >= unlike(shown(d), run.at(i - 1))) ++d;
-      starts.push(d);
-    }
-    for (let k = 1; k < starts.length; ++k) sizes.set(starts[k] - starts[k - 1], (sizes.get(starts[k] - starts[k - 1]) || 0) + 1);
-  }
-  const count = [...sizes.values()].reduce((a, b) => a + b, 0);
-  return { scale, sizes: [...sizes.keys()].sort((a, b) => a - b), count };
-}
-
-// The game's pixels and a screenshot showing them: what the game draws
-// meanwhile is held off the canvas (the office screen moves).
-async function stillShot(page) {
-  const game = await page.evaluate(() => { window.mofuricanHold(true); return window.mofuricanGamePixels(); });
-  try {
-    return { game, shot: await canvasShot(page) };
-  } finally {
-    await page.evaluate(() => window.mofuricanHold(false));
-  }
-}
-
-// Checks the game's pixels on the screen; resolves with what was measured.
-async function checkSharp(page, what, whole = null) {
-  const { game, shot } = await stillShot(page);
-  const out = [];
-  for (const across of [true, false]) {
-    const { scale, sizes, count } = sizesAlong(game, shot, across);
-    const way = `${what} ${across ? 'across' : 'down'}`;
-    lib.check(count >= 100, `${way}: only ${count} game pixels to measure`);
-    const allowed = whole || Number.isInteger(scale) ? [scale] : [Math.floor(scale), Math.ceil(scale)];
-    lib.check(sizes.every((z) => allowed.includes(z)), `${way}: game pixels of ${sizes.join(', ')} device pixels at a scale of ${scale.toFixed(3)}`);
+    lib.check(astray < 0.005, `${way}: ${(100 * astray).toFixed(2)} % of the device pixels are no blend of the game pixels beside them`);
     out.push(`${sizes.join(' or ')} of ${count}`);
   }
   return `${shot.w}x${shot.h} (${out.join(' × ')})`;
