@@ -46,12 +46,17 @@ const MofPage = {
   gated: false,        // tests: the program's waits held until opened
   parked: [],          // … and the waits held meanwhile
 
+  busy: 0,             // ms the program ran between its waits (benchmarks)
+  wokeAt: null,        // … since this wait ended
+
   now() { return performance.now() + this.skipped; },
 
   // The program's wait. Ueito's: a timer for the bulk, then zero-delay hops
   // to the exact millisecond (timers nested this deep are held to 4 ms).
   // Waiting for input (wake): a plain timer, woken early by the input.
   sleep(ms, wake) {
+    if (this.wokeAt !== null) this.busy += performance.now() - this.wokeAt;
+    this.wokeAt = null;
     return new Promise((resolve) => {
       let done = false, timer = null;
       const finish = () => {
@@ -59,6 +64,7 @@ const MofPage = {
         done = true;
         if (timer !== null) clearTimeout(timer);
         if (this.waker === finish) this.waker = null;
+        this.wokeAt = performance.now();
         resolve();
       };
       if (wake) {
@@ -135,15 +141,20 @@ const MofPage = {
   },
 
   // Sound: one voice of effects, the music on its own source. Without Web
-  // Audio everything stays silent.
+  // Audio everything stays silent. The sound device runs only while
+  // something can be heard: it is suspended while nothing sounds, with the
+  // sound off or at volume 0, and while the page is hidden. The music keeps
+  // its place on the page's clock meanwhile, as if it had played on: its
+  // status and the end of the piece mean what they meant.
   audio: null,
   effectBuffers: [],
   voice: null,
   musicBuffer: null,
   musicSource: null,
-  musicOffset: 0,
-  musicStartedAt: 0,
-  musicEnded: false,
+  musicPlaying: false,  // started (or resumed) and not paused or halted
+  musicOffset: 0,       // s into the piece when it last started or paused
+  musicStartedAt: 0,    // the page's clock then, s
+  musicTimer: null,     // the end of the piece, when nothing else sounds
 
   effect(n) {
     if (!this.audio) return;
@@ -153,50 +164,85 @@ const MofPage = {
       this.voice = null;
     }
     const buffer = this.effectBuffers[n];
-    if (!buffer) return;
+    if (!buffer || !this.hearable()) return this.followSound();
     const voice = this.audio.createBufferSource();
     voice.buffer = buffer;
     voice.connect(this.output());
-    voice.start();
+    voice.onended = () => {
+      if (this.voice === voice) this.voice = null;
+      this.followSound();
+    };
     this.voice = voice;
+    this.followSound();
+    voice.start();
   },
 
   music(what) {
     switch (what) {
       case 0: return this.audio !== null && this.musicBuffer !== null;   // loaded
-      case 1: this.stopMusic(); this.musicOffset = 0; return this.playMusic();  // start
-      case 2: if (this.musicSource) {                                           // pause
-        this.musicOffset += this.audio.currentTime - this.musicStartedAt;
-        this.stopMusic();
+      case 1: this.musicOffset = 0; return this.playMusic();             // start
+      case 2: if (this.musicPlaying) {                                   // pause
+        this.musicOffset = this.musicAt();
+        this.musicPlaying = false;
+        this.followSound();
       }
         return true;
-      case 3: return this.playMusic();                                          // resume
-      case 4: this.stopMusic(); this.musicOffset = 0; return true;              // halt
-      case 5: return this.musicSource !== null && !this.musicEnded;             // sounding
+      case 3: return this.musicPlaying || this.playMusic();              // resume
+      case 4: this.stopMusic(); return true;                             // halt
+      case 5: return this.musicSounding();                               // sounding
       default: return false;
     }
   },
+  clock() { return performance.now() / 1000; },
+  // Where the music is in the piece, s.
+  musicAt() { return this.musicOffset + (this.musicPlaying ? this.clock() - this.musicStartedAt : 0); },
+  musicSounding() { return this.musicPlaying && this.musicBuffer !== null && this.musicAt() < this.musicBuffer.duration; },
   // Where sounds go: through the volume (web/sound.js) when there is one.
   output() { return this.volume || this.audio.destination; },
+  // The sound is on, above volume 0, and the page is seen.
+  hearable() { return !document.hidden && (!this.volume || this.volume.gain.value > 0); },
   playMusic() {
     if (!this.audio || !this.musicBuffer) return false;
-    const source = this.audio.createBufferSource();
-    source.buffer = this.musicBuffer;
-    source.connect(this.output());
-    source.onended = () => { if (this.musicSource === source) this.musicEnded = true; };
-    this.musicEnded = false;
-    this.musicStartedAt = this.audio.currentTime;
-    source.start(0, Math.min(this.musicOffset, this.musicBuffer.duration));
-    this.musicSource = source;
+    this.dropMusicSource();
+    this.musicPlaying = true;
+    this.musicStartedAt = this.clock();
+    this.followSound();
     return true;
   },
   stopMusic() {
+    this.musicPlaying = false;
+    this.musicOffset = 0;
+    this.followSound();
+  },
+  // The device and the music's source as what should sound now says.
+  followSound() {
+    if (!this.audio) return;
+    const music = this.musicSounding() && this.hearable();
+    if (!music) this.dropMusicSource();
+    if (music && !this.musicSource) {
+      const source = this.audio.createBufferSource();
+      source.buffer = this.musicBuffer;
+      source.connect(this.output());
+      source.onended = () => { if (this.musicSource === source) { this.musicSource = null; this.followSound(); } };
+      source.start(0, this.musicAt());
+      this.musicSource = source;
+    }
+    clearTimeout(this.musicTimer);
+    if (music) this.musicTimer = setTimeout(() => this.followSound(), (this.musicBuffer.duration - this.musicAt()) * 1000 + 50);
+    this.deviceHeld = !(music || this.voice);
+    if (this.deviceHeld && this.audio.state === 'running') this.audio.suspend();
+    else if (!this.deviceHeld && this.audio.state === 'suspended') this.audio.resume().catch(() => {});
+    if (!this.deviceHeld && this.onDeviceWanted) this.onDeviceWanted();
+  },
+  dropMusicSource() {
     const source = this.musicSource;
     this.musicSource = null;
     if (source) {
       try { source.stop(); } catch (e) { /* already over */ }
     }
   },
+  deviceHeld: false,     // suspended by the page, not by the browser
+  onDeviceWanted: null,  // called when the page wants the device again
 };
 MofPage.channel.port1.onmessage = () => {
   const f = MofPage.hops.shift();
@@ -332,7 +378,7 @@ function playGame(mode = 'new', record = '') {
   MofPage.queue.length = 0;
   MofPage.restart = false;
   notice.hidden = true;
-  if (MofPage.audio && MofPage.audio.state === 'suspended') MofPage.audio.resume();
+  if (MofPage.audio && MofPage.audio.state === 'suspended') MofPage.audio.resume().then(() => MofPage.followSound(), () => {});
   Module.ccall('mof_play', 'number', Array(7).fill('string'),
     [testSeed, testRandom, testTrace, chosenLanguage, browserLanguage, mode, record], { async: true })
     .then((status) => {
@@ -478,7 +524,10 @@ function loadSounds() {
   }
   if (!MofPage.audio) return;
   for (let n = 1; n <= EFFECTS; ++n) decode('se/se' + n + '.wav').then((b) => { MofPage.effectBuffers[n] = b; });
-  decode('bg/bg1.mp3').then((b) => { MofPage.musicBuffer = b; });
+  decode('bg/bg1.mp3').then((b) => { MofPage.musicBuffer = b; MofPage.followSound(); });
+  document.addEventListener('visibilitychange', () => MofPage.followSound());
+  // A resume that comes after the page held the device again.
+  MofPage.audio.addEventListener('statechange', () => MofPage.followSound());
 }
 
 function loadGame() {

@@ -18,6 +18,11 @@
 
   function check() {
     if (asked || !window.MofPage || MofPage.state !== 'running') return;
+    // Nothing to hear yet: asked when something is to sound.
+    if (MofPage.deviceHeld) {
+      MofPage.onDeviceWanted = () => { MofPage.onDeviceWanted = null; check(); };
+      return;
+    }
     asked = true;
     const audio = MofPage.audio;
     if (!audio) return say(words().noAudio);

@@ -29,6 +29,7 @@
   }
   function apply() {
     if (MofPage.volume) MofPage.volume.gain.value = muted ? 0 : volume / LOUDEST;
+    MofPage.followSound();
     keep('mofurican.volume', volume);
     keep('mofurican.muted', muted);
     show();

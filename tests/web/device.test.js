@@ -1,0 +1,63 @@
+// The sound device runs only while something can be heard: the sound off,
+// the volume at 0 and the page hidden each suspend it, and the music keeps
+// its place in the piece meanwhile, as if it had played on (its status
+// stays "playing"); back on, shown again or louder, the device runs and the
+// music sounds from where it is by then. An engine whose device never runs
+// here (Firefox without a sound server) checks only that nothing breaks.
+'use strict';
+const lib = require('./lib.js');
+
+const state = (page) => page.evaluate(() => ({
+  device: MofPage.audio ? MofPage.audio.state : 'none',
+  held: MofPage.deviceHeld, sounding: MofPage.music(5), at: MofPage.musicAt(), source: MofPage.musicSource !== null,
+}));
+
+// Waits until the device is suspended by the page with the music still
+// playing on its clock, then until the music has moved on by a second.
+async function heldOn(page, what) {
+  await page.waitForFunction(() => MofPage.deviceHeld && MofPage.audio.state === 'suspended', { timeout: 10000, polling: 50 })
+    .catch(async () => { throw new Error(`${what}: the device is not suspended: ${JSON.stringify(await state(page))}`); });
+  const at = (await state(page)).at;
+  await page.waitForFunction((a) => MofPage.musicAt() > a + 1, { timeout: 10000, polling: 100 }, at);
+  const now = await state(page);
+  lib.check(now.sounding && !now.source, `${what}: the music's status or source: ${JSON.stringify(now)}`);
+  return now.at;
+}
+
+async function running(page, what, after) {
+  await page.waitForFunction(() => !MofPage.deviceHeld && MofPage.audio.state === 'running' && MofPage.musicSource !== null,
+    { timeout: 10000, polling: 50 })
+    .catch(async () => { throw new Error(`${what}: the device does not run again: ${JSON.stringify(await state(page))}`); });
+  const now = await state(page);
+  lib.check(now.sounding && now.at > after, `${what}: the music is at ${now.at} s, not on from ${after} s`);
+}
+
+lib.run('web_device', async () => {
+  await lib.withBrowser(async (address, b) => {
+    const page = await lib.startedPage(b, address, 'test-random=0.5');
+    await lib.waitForTrace(page, 1);
+    await page.waitForFunction(() => MofPage.music(5), { timeout: 20000, polling: 50 });
+    const runs = await page.waitForFunction(() => MofPage.audio.state === 'running', { timeout: 10000, polling: 50 })
+      .then(() => true, () => false);
+    const cases = [
+      ['the sound off', () => page.keyboard.press('m'), () => page.keyboard.press('m')],
+      ['volume 0', () => page.evaluate(() => { const v = document.getElementById('volume'); v.value = '0'; v.dispatchEvent(new Event('input')); }),
+        () => page.evaluate(() => { const v = document.getElementById('volume'); v.value = '10'; v.dispatchEvent(new Event('input')); })],
+      ['hidden', async () => {
+        page.show = await lib.hide(b, page);
+        await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10000 });
+      }, () => page.show()],
+    ];
+    for (const [what, off, on] of runs ? cases : []) {
+      await off();
+      const at = await heldOn(page, what);
+      await on();
+      await running(page, what, at);
+    }
+    await page.keyboard.press('ArrowRight');
+    await lib.waitForTrace(page, 2);
+    await lib.noErrors(page);
+    console.log(runs ? 'web_device: suspended with the sound off, at volume 0 and hidden, the music on its clock; running again after each'
+      : `web_device: the device does not run in ${lib.engine} here; the game goes on`);
+  });
+});
