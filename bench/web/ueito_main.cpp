@@ -42,6 +42,9 @@ void measure(mof::Platform& pf, const char* kind, int waits, Wait wait) {
 
 }  // namespace
 
+// The page asks the program's language before it starts; any will do here.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mof_language(const char*, const char*) { return "ja"; }
+
 extern "C" EMSCRIPTEN_KEEPALIVE int mof_play(const char*, const char*) {
   mof::WebPlatform pf;
   measure(pf, "spin", 100, [&](uint32_t start) { spinPast(pf, start, kPA); });
