@@ -230,9 +230,15 @@ const MofPage = {
     clearTimeout(this.musicTimer);
     if (music) this.musicTimer = setTimeout(() => this.followSound(), (this.musicBuffer.duration - this.musicAt()) * 1000 + 50);
     this.deviceHeld = !(music || this.voice);
-    if (this.deviceHeld && this.audio.state === 'running') this.audio.suspend();
-    else if (!this.deviceHeld && this.audio.state === 'suspended') this.audio.resume().catch(() => {});
     if (!this.deviceHeld && this.onDeviceWanted) this.onDeviceWanted();
+    // One request to the device at a time, asked again once it has changed.
+    const from = this.audio.state;
+    const ask = this.deviceHeld && from === 'running' ? 'suspend' : !this.deviceHeld && from === 'suspended' ? 'resume' : null;
+    if (!ask || this.deviceAsked) return;
+    this.deviceAsked = this.audio[ask]().catch(() => {}).then(() => {
+      this.deviceAsked = null;
+      if (this.audio.state !== from) this.followSound();
+    });
   },
   dropMusicSource() {
     const source = this.musicSource;
@@ -242,6 +248,7 @@ const MofPage = {
     }
   },
   deviceHeld: false,     // suspended by the page, not by the browser
+  deviceAsked: null,     // the device's suspend or resume under way
   onDeviceWanted: null,  // called when the page wants the device again
 };
 MofPage.channel.port1.onmessage = () => {
