@@ -1,6 +1,5 @@
-// Writes the page's numbers of the window, the game's picture in it and its
-// size, from the game's one layout, as a script the page loads before its
-// own.
+// Writes the size of the game's picture, from the game's one layout, as a
+// script the page loads before its own.
 #include <cstdio>
 #include <fstream>
 
@@ -12,10 +11,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ofstream out(argv[1]);
-  out << "// The window and the game's picture in it, written by the build from base/Layout.h.\n"
+  out << "// The game's picture, written by the build from base/Layout.h.\n"
       << "'use strict';\n\n"
-      << "const WIDTH = " << mof::kWindowW << ", HEIGHT = " << mof::kWindowH
-      << ", AREA_LEFT = " << mof::kMarginX << ", AREA_TOP = " << mof::kMarginY << ";\n"
       << "const SCREEN_W = " << mof::kScreenW << ", SCREEN_H = " << mof::kScreenH << ";\n";
   out.close();
   if (!out) {
