@@ -5,8 +5,11 @@ namespace mof {
 MusicDevice::~MusicDevice() { close(); }
 
 void MusicDevice::send(std::string_view command, std::string* reply) {
+  send(command, parseMediaCommand(command), reply);
+}
+
+void MusicDevice::send(std::string_view command, const std::optional<MediaCommand>& cmd, std::string* reply) {
   if (reply) reply->clear();
-  auto cmd = parseMediaCommand(command);
   if (cmd) {
     run(*cmd, reply);
   } else if (refused_) {

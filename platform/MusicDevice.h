@@ -38,6 +38,8 @@ class MusicDevice : public MediaCommands {
 
   // A refused or failed command leaves *reply empty.
   void send(std::string_view command, std::string* reply) override;
+  // The same, for a command its sender has read already (none: refused).
+  void send(std::string_view command, const std::optional<MediaCommand>& cmd, std::string* reply);
 
  private:
   enum class Where { AtStart, Playing, Paused };

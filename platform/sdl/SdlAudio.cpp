@@ -404,9 +404,9 @@ struct SdlAudio::Impl {
     Impl& audio;
     explicit Media(Impl& a) : audio(a) {}
     void send(std::string_view command, std::string* reply) override {
-      std::optional<MediaCommand> cmd = parseMediaCommand(command);
+      const std::optional<MediaCommand> cmd = parseMediaCommand(command);
       if (cmd && cmd->verb == MediaCommand::Verb::Open) audio.wake();
-      audio.commands.send(command, reply);
+      audio.commands.send(command, cmd, reply);
       audio.settle();
     }
   };
