@@ -21,7 +21,7 @@ include(cmake/Rooms.cmake)
 mof_lower_rooms()
 # The translations as the desktop build compiled them.
 target_sources(mofurican_lang PRIVATE ${MOF_HOST_BUILD}/lang/EmbeddedCatalogs.cpp)
-mof_room(mofurican_web platform/web SOURCES WebPlatform.cpp USES mofurican_platform)
+mof_room(mofurican_web platform/web SOURCES PagePlacement.cpp WebPlatform.cpp USES mofurican_platform)
 # The text interface without FreeType, and the glyph table under it.
 mof_room(mofurican_text text SOURCES Glyphs.cpp USES mofurican_base)
 add_library(mofurican_glyph_data STATIC ${data}/GlyphTable.cpp)
@@ -42,17 +42,18 @@ add_executable(mofurican web/main.cpp web/PageRecord.cpp web/Watching.cpp)
 target_link_libraries(mofurican PRIVATE mofurican_app mofurican_web mofurican_record mofurican_text_table
   mofurican_version)
 set_target_properties(mofurican PROPERTIES SUFFIX ".js")
-# The page calls mof_play(); waits suspend the program (ASYNCIFY).
-set(web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072
-  -sEXPORTED_FUNCTIONS=_mof_play,_mof_language -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+# The page calls mof_play(); waits suspend the program (ASYNCIFY). It asks
+# the language and the picture's place of the program too.
+set(page_calls _mof_play,_mof_language,_mof_placement)
+set(web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
-target_link_options(mofurican PRIVATE ${web_link_options})
+target_link_options(mofurican PRIVATE ${web_link_options} -sEXPORTED_FUNCTIONS=${page_calls})
 
 # Ueito's lateness in the page, for bench/web-page (not part of the site).
 add_executable(mofurican-ueito-bench EXCLUDE_FROM_ALL bench/web/ueito_main.cpp)
 target_link_libraries(mofurican-ueito-bench PRIVATE mofurican_web)
 set_target_properties(mofurican-ueito-bench PROPERTIES SUFFIX ".js")
-target_link_options(mofurican-ueito-bench PRIVATE ${web_link_options})
+target_link_options(mofurican-ueito-bench PRIVATE ${web_link_options} -sEXPORTED_FUNCTIONS=${page_calls})
 
 # The site: the page, the program and its sounds, ready for any web server.
 set(site_files ${CMAKE_SOURCE_DIR}/web/index.html ${data}/screen.js ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css

@@ -22,11 +22,11 @@
 #include "app/ReadyGame.h"
 #include "base/Reduction.h"
 #include "pictures/PngWrite.h"
+#include "platform/Placement.h"
 #include "platform/comforts/DesktopKeys.h"
 #include "platform/comforts/DesktopPlatform.h"
 #include "platform/comforts/Screenshot.h"
 #include "platform/comforts/Settings.h"
-#include "platform/sdl/Placement.h"
 #include "tests/support/SdlEvents.h"
 
 namespace mof {
@@ -108,6 +108,13 @@ TEST(Placement, FullscreenTakesTheLargestSizeThatFits) {
                         << at.h << " at " << at.left << "," << at.top;
     EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.left + at.w <= c.screen.w && at.top + at.h <= c.screen.h);
   }
+}
+
+TEST(Placement, AReducedSizeKeepsToTheStepAndAWholeMultipleStaysWhole) {
+  // A phone at 3 device pixels a CSS pixel.
+  EXPECT_EQ(fullscreenPlacement({1170, 877}), (Placement{2, 0, 0, 1169, 877}));
+  EXPECT_EQ(fullscreenPlacement({1170, 877}, false, 3), (Placement{2, 1, 0, 1167, 876}));
+  EXPECT_EQ(fullscreenPlacement({1740, 1170}, false, 3), (Placement{2, 102, 9, 1536, 1152}));
 }
 
 TEST(Placement, TheWindowIsReducedOnlyWhenScaleOneDoesNotFit) {

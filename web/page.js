@@ -282,26 +282,21 @@ if (testing) {
   };
 }
 
-// As large as fits with the shape kept, as the desktop's fullscreen shows
-// it: a whole number of device pixels a pixel where that fills 90 % of the
-// room (or always, with whole multiples only), otherwise the next whole
-// number brought smoothly down to the size that fits. The canvas has the
-// picture's own size in device pixels, on whole device pixels: the browser
-// scales nothing. Black around it.
+// As large as fits with the shape kept, by the program's own rule for the
+// desktop's fullscreen (it has the rule, so the page waits for it). The
+// canvas has the picture's own size in device pixels, on whole device
+// pixels: the browser scales nothing. Black around it.
 // Engines lay pages out in 1/64 of a CSS pixel: sizes and places of the
 // canvas are kept to multiples of `step` device pixels, which such a unit
 // shows exactly (3 at 3 device pixels a CSS pixel, 1 at 1 or 2).
 function placement(room, wholeOnly, step) {
-  const down = (v) => Math.max(step, v - v % step);
-  const fits = room.w * SCREEN_H <= room.h * SCREEN_W
-    ? { w: down(room.w), h: down(Math.floor(room.w * SCREEN_H / SCREEN_W)) }
-    : { w: down(Math.floor(room.h * SCREEN_W / SCREEN_H)), h: down(room.h) };
-  const whole = Math.min(Math.floor(room.w / SCREEN_W), Math.floor(room.h / SCREEN_H));
-  if (whole >= 1 && (wholeOnly || SCREEN_W * whole >= 0.9 * fits.w)) return { w: SCREEN_W * whole, h: SCREEN_H * whole, enlarged: whole };
-  return { ...fits, enlarged: Math.max(whole + 1, 1) };
+  const at = Module._mof_placement(room.w, room.h, wholeOnly ? 1 : 0, step);
+  const [w, h, enlarged] = new Int32Array(Module.HEAPU8.buffer, at, 3);
+  return { w, h, enlarged };
 }
 
 function fit() {
+  if (MofPage.readyAt === null) return;  // placed once the program runs
   const stage = document.getElementById('stage').getBoundingClientRect();
   const ratio = window.devicePixelRatio || 1;
   const room = { w: Math.max(1, Math.floor(stage.width * ratio)), h: Math.max(1, Math.floor(stage.height * ratio)) };
@@ -549,6 +544,7 @@ function loadGame() {
       MofPage.readyAt = performance.now();
       programLanguage = Module.ccall('mof_language', 'string', ['string', 'string'], ['', browserLanguage]);
       markLanguage();
+      fit();
     },
     onAbort() { MofLoader.fail('mofurican.wasm'); },
     print: (text) => console.log(text),

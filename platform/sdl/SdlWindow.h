@@ -7,11 +7,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/Reduction.h"
 #include "base/Surface.h"
 #include "lang/Language.h"
+#include "platform/Placement.h"
 #include "platform/Platform.h"
-#include "platform/sdl/Placement.h"
-#include "base/Reduction.h"
 
 namespace mof {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/Placement.h"
+#include "platform/Placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +51,9 @@ Placement windowPlacement(int scale, Size usableDesktop) {
   return {scale, left, top, window.w - 2 * left, window.h - 2 * top};
 }
 
-Placement fullscreenPlacement(Size screen, bool wholeScalesOnly) {
-  Size fits = fitted(screen, kPictureW, kPictureH);
+Placement fullscreenPlacement(Size screen, bool wholeScalesOnly, int step) {
+  auto down = [step](int v) { return std::max(step, v - v % step); };
+  const Size fitting = fitted(screen, kPictureW, kPictureH), fits{down(fitting.w), down(fitting.h)};
   int whole = std::min(screen.w / kPictureW, screen.h / kPictureH);
   bool keepWhole = whole >= 1 && (wholeScalesOnly || kPictureW * whole >= kWholeScaleFill * fits.w);
   Placement p =

@@ -50,7 +50,9 @@ Placement windowPlacement(int scale, Size usableDesktop);
 // The picture as large as the screen allows with its shape kept, centred: a
 // whole-number scale when it fills 90 % of that (or always, when only whole
 // numbers are wanted), otherwise the next whole number reduced to fit; a
-// screen smaller than the picture shows it reduced.
-Placement fullscreenPlacement(Size screen, bool wholeScalesOnly = false);
+// screen smaller than the picture shows it reduced. step: a reduced size is
+// kept to multiples of it (a page lays itself out in units that show only
+// such sizes exactly).
+Placement fullscreenPlacement(Size screen, bool wholeScalesOnly = false, int step = 1);
 
 }  // namespace mof
