@@ -47,7 +47,8 @@ set_target_properties(mofurican PROPERTIES SUFFIX ".js")
 set(page_calls _mof_play,_mof_language,_mof_placement)
 set(web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
-target_link_options(mofurican PRIVATE ${web_link_options} -sEXPORTED_FUNCTIONS=${page_calls})
+# The game's last picture, drawn again at a new size after its end.
+target_link_options(mofurican PRIVATE ${web_link_options} -sEXPORTED_FUNCTIONS=${page_calls},_mof_redraw)
 
 # Ueito's lateness in the page, for bench/web-page (not part of the site).
 add_executable(mofurican-ueito-bench EXCLUDE_FROM_ALL bench/web/ueito_main.cpp)

@@ -58,6 +58,10 @@ const char* setting(const char* name) {
 // record watched.
 enum class Mode { New, Continue, Watch };
 
+// The picture the last game ended on, drawn again when the page's size
+// changes after the end.
+mof::Surface lastPicture;
+
 // The game on its platform, traced for the tests, to its end.
 // input: the player's, when the game is played rather than watched.
 void run(mof::Platform& pf, mof::WebPlatform& web, const mof::RandomSetting& random, mof::Language language,
@@ -75,6 +79,7 @@ void run(mof::Platform& pf, mof::WebPlatform& web, const mof::RandomSetting& ran
   }
   TracedApp traced(game.app, game.g, testing ? &trace : nullptr);
   game.run(traced);
+  lastPicture = game.g.Display[kScreen].px;
   if (record) record->ended(game.g.st);
   page_finished(game.g.st.Day, int(game.g.st.Score));
 }
@@ -109,6 +114,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mof_language(const char* chosen, con
   settings = {{"LANGUAGE", browser}};
   code = mof::languageNamed(chosen).value_or(mof::languageFromLocale(&setting)).code;
   return code.c_str();
+}
+
+// The last game's picture at the page's size now, once it has ended.
+extern "C" EMSCRIPTEN_KEEPALIVE void mof_redraw() {
+  if (lastPicture.width() == 0) return;
+  mof::WebPlatform web;
+  web.attachScreen(lastPicture);
+  web.present();
 }
 
 // seed, random: the page's ?test-seed= and ?test-random= (empty: not set);

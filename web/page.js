@@ -313,6 +313,7 @@ function fit() {
     MofPage.ctx.drawImage(old, 0, 0, shown.w, shown.h);
     Object.assign(d, shown, { generation: d.generation + 1 });
     if (MofPage.waker) MofPage.waker();
+    else if (MofPage.state === 'ended') Module._mof_redraw();  // the last picture, sharp
   }
   const middle = (at, free) => { const v = Math.round(at * ratio) + Math.floor(free / 2); return v - v % step; };
   const left = middle(stage.left, room.w - shown.w), top = middle(stage.top, room.h - shown.h);

@@ -1,7 +1,7 @@
 // The program ends on Esc in the office and on a click during the intro,
 // each once the player has said "yes" to the page's question, and on a key
 // after game over; the page then says so, and "play again" starts a new
-// game.
+// game. Resized after the end, the last picture is drawn again sharp.
 'use strict';
 const lib = require('./lib.js');
 
@@ -22,6 +22,21 @@ async function waitForEnd(page, what, timeout = 10000) {
   lib.check(said[0] && said[1], `${what}: no end notice with "play again" (${said[2]})`);
 }
 
+// The window made smaller after the end: the last picture drawn again at
+// the new size, here a whole multiple, pixel for pixel the game's own.
+async function sharpAfterTheEnd(page) {
+  await page.setViewport({ width: 800, height: 700 });
+  await page.waitForFunction(() => MofPage.display.w === 768 && MofPage.shownAt === MofPage.display.generation,
+    { timeout: 10000, polling: 50 });
+  const differ = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const shown = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    return window.mofuricanGamePixels().filter((p, i) => ((shown[4 * i] << 16) | (shown[4 * i + 1] << 8) | shown[4 * i + 2]) !== p).length;
+  });
+  lib.check(differ === 0, `after the end, resized: ${differ} pixels are not the game's`);
+  await page.setViewport({ width: 1024, height: 768 });
+}
+
 lib.run('web_quit', async () => {
   await lib.withBrowser(async (address, b) => {
     // Esc in the office, then a new game.
@@ -32,6 +47,7 @@ lib.run('web_quit', async () => {
     await waitForEnd(page, 'Esc');
     let last = await lastLine(page);
     lib.check(last.event === 'C' && last.ended, `Esc: the last trace line is ${JSON.stringify(last)}`);
+    await sharpAfterTheEnd(page);
     await page.click('#again');
     await lib.waitForTrace(page, 1);
     lib.check(await page.evaluate(() => MofPage.state === 'running' && JSON.parse(window.mofuricanTrace[0]).event === 'start'),
