@@ -1,14 +1,14 @@
 // The sound device's state, read rather than assumed: when the gesture that
 // starts a game has not got the browser's sound device running, one line
-// on the page says so ("no sound: …") and the game goes on without it; the
-// line goes if the device starts later.
+// at the head of the log says so ("no sound: …") and the game goes on
+// without it; the line goes if the device starts later.
 'use strict';
 (() => {
   const note = document.createElement('p');
   note.id = 'sound-note';
   note.hidden = true;
-  note.style.cssText = 'position:absolute;left:0;right:0;bottom:4px;margin:0;text-align:center;font-size:13px;opacity:0.8';
-  document.body.appendChild(note);
+  note.setAttribute('role', 'status');
+  document.getElementById('log').prepend(note);
   const words = () => wordsIn(document.documentElement.lang);
   const say = (why) => {
     note.textContent = words().noSound + why;

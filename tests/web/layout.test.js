@@ -1,9 +1,10 @@
 // The page on a phone held upright and sideways (touch, 3 device pixels a
 // CSS pixel) and on two desktop screens: the game's box fills the room it
-// has across or down; on the phone the buttons are at least 48 CSS pixels,
-// below the game upright and beside it sideways; nothing scrolls, selects
-// text, zooms on a double tap or opens a menu on a long press. On each
-// screen in Chromium and Firefox, the game's pixels measured in a
+// has across or down; the page's own lines (no sound, not recorded) lie
+// beside it, on the screen; on the phone the buttons are at least 48 CSS
+// pixels, below the game upright and beside it sideways; nothing scrolls,
+// selects text, zooms on a double tap or opens a menu on a long press. On
+// each screen in Chromium and Firefox, the game's pixels measured in a
 // screenshot are of at most two sizes one device pixel apart (one size at a
 // whole multiple, and with whole multiples only). With
 // MOF_WEB_SHOTS=FOLDER a screenshot of each is kept there.
@@ -142,6 +143,19 @@ function measure() {
   };
 }
 
+// The page's own lines (no sound, not recorded), shown with their longest
+// words and hidden again: where they stand, in CSS pixels.
+function pageLines() {
+  return ['sound-note', 'record-note'].map((id) => {
+    const line = document.getElementById(id);
+    line.textContent = id === 'sound-note' ? "no sound: the browser's sound device stays suspended" : "This game is not recorded: the browser's storage cannot be written.";
+    line.hidden = false;
+    const r = line.getBoundingClientRect();
+    line.hidden = true;
+    return { text: line.textContent, x: r.left, y: r.top, w: r.width, h: r.height };
+  });
+}
+
 // The screens of one kind, touch or not, each measured in a new page of a
 // browser of that kind; resolves with how much of the room the game fills.
 async function measured(address, touch) {
@@ -165,6 +179,11 @@ async function measured(address, touch) {
       lib.check(m.userSelect === 'none', `${what}: text can be selected`);
       lib.check(m.menuPrevented, `${what}: a long press would open a menu`);
       lib.check(m.touch === Boolean(screen.hasTouch), `${what}: the touch buttons are ${m.touch ? 'shown' : 'hidden'}`);
+      for (const line of await page.evaluate(pageLines)) {
+        const apart = line.x >= m.canvas.x + m.canvas.w || line.x + line.w <= m.canvas.x || line.y >= m.canvas.y + m.canvas.h || line.y + line.h <= m.canvas.y;
+        lib.check(apart, `${what}: the line "${line.text}" lies over the game at ${line.x},${line.y} ${line.w}x${line.h}`);
+        lib.check(line.x >= 0 && line.y >= 0 && line.x + line.w <= m.view.w && line.y + line.h <= m.view.h, `${what}: the line "${line.text}" is off the screen`);
+      }
       if (screen.hasTouch) {
         for (const button of m.buttons) {
           lib.check(button.w >= 48 && button.h >= 48, `${what}: a button of ${button.w}x${button.h}`);
