@@ -22,8 +22,7 @@ lib.run('web_record_continue', async () => {
     await lib.pressKeys(page, ['ArrowDown']);
     // Closed once the job's input is stored and the job is under way.
     await page.waitForFunction((n) => {
-      const list = JSON.parse(localStorage.getItem('mofurican.games'));
-      const text = localStorage.getItem('mofurican.game.' + list[list.length - 1].id);
+      const text = MofRecord.newestText();
       return text.split('\n').filter((l) => /^[LRUDEXC]\d/.test(l)).length === n &&
         window.mofuricanTrace.length === n && window.mofuricanSoundLog.length > 0;
     }, { timeout: 60000, polling: 20 }, first.length);
@@ -46,7 +45,7 @@ lib.run('web_record_continue', async () => {
     await records.pressIrregularly(again, rest);
     const whole = await records.settled(again, keys.length);
     lib.check(whole.startsWith(cut), 'the continued game is not written on in its record');
-    const games = await again.evaluate(() => JSON.parse(localStorage.getItem('mofurican.games')).length);
+    const games = await again.evaluate(() => MofRecord.games().length);
     lib.check(games === 1, `${games} records stored, not the one continued`);
     const replay = await records.sameAsReplay(build, again, whole);
     await lib.noErrors(again);

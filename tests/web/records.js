@@ -10,10 +10,7 @@ const lib = require('./lib.js');
 
 // The text of the newest game the page has stored (null: none).
 function storedRecord(page) {
-  return page.evaluate(() => {
-    const list = JSON.parse(localStorage.getItem('mofurican.games') || '[]');
-    return list.length ? localStorage.getItem('mofurican.game.' + list[list.length - 1].id) : null;
-  });
+  return page.evaluate(() => MofRecord.newestText());
 }
 
 // The input lines of a record (the letters of the runner's key scripts).
@@ -26,8 +23,7 @@ function inputsOf(record) {
 // the record.
 async function settled(page, inputs) {
   await page.waitForFunction((n) => {
-    const list = JSON.parse(localStorage.getItem('mofurican.games') || '[]');
-    const text = list.length ? localStorage.getItem('mofurican.game.' + list[list.length - 1].id) : '';
+    const text = MofRecord.newestText() || '';
     const got = text.split('\n').filter((l) => /^[LRUDEXC]\d/.test(l)).length;
     return got === n && window.mofuricanTrace.length === n + 1 && MofPage.queue.length === 0;
   }, { timeout: 600000, polling: 100 }, inputs);
