@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "lang/Texts.h"
+#include "platform/sdl/WindowShowing.h"
 
 namespace mof {
 
@@ -116,7 +117,7 @@ SdlWindow::SdlWindow(int scale, Language language, bool wholeScalesOnly)
   const Size size = windowSize(scale, usable_);
   window_ = SDL_CreateWindow(std::string(label(language, Label::WindowTitle)).c_str(), SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN);
   if (!window_) {
     std::string reason = SDL_GetError();
     stopVideo();
@@ -125,6 +126,7 @@ SdlWindow::SdlWindow(int scale, Language language, bool wholeScalesOnly)
   // Keys only: no text entry, no input method.
   SDL_StopTextInput();
   checkShowable();
+  showWindow(window_);
   // The keys come to us at once: a click to give us the focus would end the game.
   SDL_RaiseWindow(window_);
   present();  // black until the game draws

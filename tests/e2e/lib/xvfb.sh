@@ -31,15 +31,52 @@ start_xvfb() {
 }
 
 # Starts a window manager on the screen (needed for fullscreen) and waits
-# until it has taken the screen over.
+# until it manages windows: one it has just announced may still be starting
+# up, and drops the requests of windows that come meanwhile.
 start_window_manager() {
+  start_window_manager_announced
+  xlogo -name mofurican-probe >/dev/null 2>&1 &
+  local probe=$!
+  probe_looks=0
+  wait_for "the window manager to manage a window" --while "$WM_PID" manages_probe ||
+    { cat "$MOF_TMP/wm.log"; return 1; }
+  kill "$probe"
+  wait "$probe" 2>/dev/null || true
+}
+
+# True once the probe window is managed; asks again for it to be shown
+# every tenth look, as its first request may have been dropped.
+manages_probe() {
+  manages_window mofurican-probe && return 0
+  probe_looks=$((probe_looks + 1))
+  if [ $((probe_looks % 10)) = 0 ]; then
+    for window in $(xdotool search --classname mofurican-probe 2>/dev/null); do xdotool windowmap "$window"; done
+  fi
+  return 1
+}
+
+# Starts a window manager and waits only until it has announced itself;
+# sets WM_PID.
+start_window_manager_announced() {
   openbox --sm-disable >"$MOF_TMP/wm.log" 2>&1 &
-  MOF_PIDS+=($!)
-  disown $!
-  wait_for "the window manager to take the screen" --while "$!" window_manager_runs || { cat "$MOF_TMP/wm.log"; return 1; }
+  WM_PID=$!
+  MOF_PIDS+=($WM_PID)
+  disown $WM_PID
+  wait_for "the window manager to take the screen" --while "$WM_PID" window_manager_runs ||
+    { cat "$MOF_TMP/wm.log"; return 1; }
 }
 
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# True when the window manager lists the window of instance NAME as managed.
+manages_window() {
+  local windows managed
+  windows=$(xdotool search --classname "$1" 2>/dev/null) || return 1
+  managed=$(xprop -root _NET_CLIENT_LIST 2>/dev/null) || return 1
+  for window in $windows; do
+    [[ "$managed" == *"$(printf '0x%x' "$window")"* ]] && return 0
+  done
+  return 1
+}
 
 # Waits until the process PID has a visible window; prints its id.
 wait_for_window() {
