@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "text/Glyphs.h"
 
 namespace mof {
 namespace {
@@ -170,6 +174,40 @@ TEST_F(TextTest, GlyphsAreAntiAliasedAndBlendedPerChannel) {
     }
   EXPECT_GT(light, 20);
   EXPECT_GT(dark, 20);
+}
+
+// One glyph whose column x holds coverage x, for every coverage at once.
+class CoverageRamp : public GlyphSource {
+ public:
+  CoverageRamp() {
+    for (int i = 0; i < 256 * 256; ++i) coverage_[i] = uint8_t(i % 256);
+  }
+  int ascender(int) override { return 0; }
+  const GlyphView& glyph(GlyphKey) override { return view_; }
+
+ private:
+  std::array<uint8_t, 256 * 256> coverage_{};
+  GlyphView view_{0, 0, 256, 256, 256, 256, coverage_.data()};
+};
+
+TEST(GlyphBlendTest, EveryCoverageOnEveryGroundIsTheRoundedMix) {
+  // Row y is a ground with channels y, 255 - y and y / 3.
+  CoverageRamp ramp;
+  for (Rgb ink : {kBlack, kWhite, Rgb{250, 100, 10}}) {
+    Surface s(256, 256);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x)
+        s.setPixel(x, y, Rgb{uint8_t(y), uint8_t(255 - y), uint8_t(y / 3)}.packed());
+    paintLine(s, 0, 0, "A", {10, false, ink}, ramp);
+    for (int y = 0; y < 256; ++y)
+      for (int a = 0; a < 256; ++a) {
+        auto mix = [a](int over, int under) {
+          return uint8_t(std::lround((over * a + under * (255 - a)) / 255.0));
+        };
+        Rgb want{mix(ink.r, y), mix(ink.g, 255 - y), mix(ink.b, y / 3)};
+        ASSERT_EQ(s.rgb(a, y), want) << "coverage " << a << " on row " << y;
+      }
+  }
 }
 
 TEST_F(TextTest, MarksThePaintedAreaOnlyOnTrackedSurfaces) {
