@@ -49,8 +49,10 @@ void playGames(benchmark::State& state, bool varied, Pixels pixels = Pixels::Kep
                TextRenderer& text = sharedText()) {
   const int games = int(state.range(0));
   keepFreedMemory();
-  sharedText();
   sharedPictures();
+  // The first game of the program fills the glyph cache: untimed, so that a
+  // run of one game measures a game and not the cache.
+  playWholeGame(1, pixels, text);
   double wall = 0, cpu = 0, inputs = 0, virtualMs = 0, endings = 0;
   for (auto _ : state) {
     double start = wallMs(), startCpu = cpuMs();
@@ -66,6 +68,7 @@ void playGames(benchmark::State& state, bool varied, Pixels pixels = Pixels::Kep
   }
   double played = double(state.iterations() * games);
   state.counters["per_game_ms"] = wall / played;
+  state.counters["per_game_cpu_ms"] = cpu / played;
   state.counters["games_per_s"] = 1e3 * played / wall;
   // The same on the processor time it had: what a loaded machine cannot hide.
   state.counters["games_per_cpu_s"] = 1e3 * played / cpu;
