@@ -36,7 +36,9 @@ const MofPage = {
   waker: null,
   hops: [],
   channel: new MessageChannel(),
-  ctx: canvas.getContext('2d', { alpha: false }),
+  // Desynchronized: Chromium hands the canvas straight to its display
+  // compositor, half the CPU the idle screen costs it; the others ignore it.
+  ctx: canvas.getContext('2d', { alpha: false, desynchronized: true }),
   image: null,
   restart: false,      // start another game once this one has ended
   readyAt: null,       // performance.now() when the start screen came
