@@ -53,12 +53,31 @@ const MofPage = {
 
   now() { return performance.now() + this.skipped; },
 
-  // The program's wait. Ueito's: a timer for the bulk, then zero-delay hops
-  // to the exact millisecond (timers nested this deep are held to 4 ms).
+  waits: 0,            // waits begun, and zero-delay hops run (benchmarks)
+  hopsRun: 0,
+  lates: [],           // how late the last bulk timers came, ms
+
+  // How long before the deadline Ueito's bulk timer is aimed: how late the
+  // engine's recent timers came (their 90th percentile) and a little more;
+  // 2 ms until enough have come.
+  margin() {
+    if (this.lates.length < 8) return 2;
+    const sorted = [...this.lates].sort((a, b) => a - b);
+    return Math.min(4, Math.max(0, sorted[Math.floor(sorted.length * 0.9)]) + 0.25);
+  },
+  timerCame(late) {
+    this.lates.push(late);
+    if (this.lates.length > 32) this.lates.shift();
+  },
+
+  // The program's wait. Ueito's: a timer for the bulk, aimed margin() before
+  // the deadline, then zero-delay hops to the exact millisecond. Timers
+  // nested deep are held to 4 ms, so a shorter rest is all hops.
   // Waiting for input (wake): a plain timer, woken early by the input.
   sleep(ms, wake) {
     if (this.wokeAt !== null) this.busy += performance.now() - this.wokeAt;
     this.wokeAt = null;
+    ++this.waits;
     return new Promise((resolve) => {
       let done = false, timer = null;
       const finish = () => {
@@ -87,8 +106,13 @@ const MofPage = {
         if (this.now() >= deadline) finish(); else this.yieldOnce(hop);
       };
       if (virtualTime) return this.yieldOnce(hop);
-      const bulk = deadline - this.now() - 2;
-      if (bulk > 0) timer = setTimeout(hop, bulk); else this.yieldOnce(hop);
+      // Browsers take whole milliseconds: the timer is due at `due`.
+      const bulk = Math.floor(deadline - this.margin() - this.now()), due = this.now() + bulk;
+      if (bulk < 4) return this.yieldOnce(hop);
+      timer = setTimeout(() => {
+        this.timerCame(this.now() - due);
+        hop();
+      }, bulk);
     });
   },
   yieldOnce(f) {
@@ -254,6 +278,7 @@ const MofPage = {
   onDeviceWanted: null,  // called when the page wants the device again
 };
 MofPage.channel.port1.onmessage = () => {
+  ++MofPage.hopsRun;
   const f = MofPage.hops.shift();
   if (f) f();
 };
