@@ -1,13 +1,15 @@
 // The page on a phone held upright and sideways (touch, 3 device pixels a
-// CSS pixel) and on two desktop screens: the game's box fills the room it
-// has across or down; the page's own lines (no sound, not recorded) lie
-// beside it, on the screen; on the phone the buttons are at least 48 CSS
-// pixels, below the game upright and beside it sideways; nothing scrolls,
-// selects text, zooms on a double tap or opens a menu on a long press. On
-// each screen in Chromium and Firefox, the game's pixels measured in a
-// screenshot are of at most two sizes one device pixel apart (one size at a
-// whole multiple, and with whole multiples only). With
-// MOF_WEB_SHOTS=FOLDER a screenshot of each is kept there.
+// CSS pixel) and on desktop screens with and without a side column: the
+// game's box fills the room it has across or down; none of the page's
+// controls, its log and its own lines (no sound, not recorded) lies on a
+// pixel of the game, and the lines are on the screen; on the phone the
+// buttons are at least 48 CSS pixels, below the game upright and beside it
+// sideways; nothing scrolls, selects text, zooms on a double tap or opens a
+// menu on a long press. On each screen in Chromium and Firefox where the
+// game is at least its own size, the game's pixels measured in a screenshot
+// are of at most two sizes one device pixel apart (one size at a whole
+// multiple, and with whole multiples only). With MOF_WEB_SHOTS=FOLDER a
+// screenshot of each is kept there.
 'use strict';
 const { execFileSync } = require('child_process');
 const path = require('path');
@@ -120,9 +122,15 @@ async function checkSharp(page, what, whole = null) {
 const SCREENS = [
   { name: 'phone upright', width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   { name: 'phone sideways', width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
+  { name: '800x600', width: 800, height: 600 },
+  { name: '1024x768', width: 1024, height: 768 },
+  { name: '1280x720', width: 1280, height: 720 },
   { name: '1366x768', width: 1366, height: 768 },
   { name: '1920x1080', width: 1920, height: 1080 },
 ];
+
+// Whether two boxes share any area (touching edges do not).
+const overlap = (a, b) => a.x < b.x + b.w - 0.01 && b.x < a.x + a.w - 0.01 && a.y < b.y + b.h - 0.01 && b.y < a.y + a.h - 0.01;
 
 // What the page shows, in CSS pixels.
 function measure() {
@@ -132,8 +140,12 @@ function measure() {
   const style = getComputedStyle(document.body);
   return {
     canvas: box(document.getElementById('screen')),
+    pixels: { w: document.getElementById('screen').width, h: document.getElementById('screen').height },
     stage: box(document.getElementById('stage')),
     buttons: [...document.querySelectorAll('#touch button')].map(box),
+    // Everything the page shows beside the game (the guide opens over it).
+    controls: [...document.querySelectorAll('body > :not(#stage):not(script):not(noscript):not(#guide)')]
+      .filter((el) => el.getClientRects().length > 0).map((el) => ({ what: `#${el.id}`, ...box(el) })),
     touch: document.body.classList.contains('touch'),
     scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth,
     touchAction: style.touchAction,
@@ -172,16 +184,19 @@ async function measured(address, touch) {
       const m = await page.evaluate(measure);
       const across = m.canvas.w / m.stage.w, down = m.canvas.h / m.stage.h;
       const what = screen.name;
-      lib.check(Math.max(across, down) >= 0.95, `${what}: the game fills ${(100 * across).toFixed(0)} % across and ${(100 * down).toFixed(0)} % down`);
+      // A whole multiple is kept down to 90 % (platform/Placement.h).
+      const whole = m.pixels.w % GAME_W === 0 && m.pixels.h % GAME_H === 0;
+      lib.check(Math.max(across, down) >= (whole ? 0.9 : 0.95), `${what}: the game fills ${(100 * across).toFixed(0)} % across and ${(100 * down).toFixed(0)} % down`);
       lib.check(m.canvas.x >= 0 && m.canvas.y >= 0 && m.canvas.x + m.canvas.w <= m.view.w + 0.5 && m.canvas.y + m.canvas.h <= m.view.h + 0.5, `${what}: the game is not all on the screen`);
       lib.check(!m.scrolls, `${what}: the page scrolls`);
       lib.check(m.touchAction === 'manipulation', `${what}: touch-action is ${m.touchAction}`);
       lib.check(m.userSelect === 'none', `${what}: text can be selected`);
       lib.check(m.menuPrevented, `${what}: a long press would open a menu`);
       lib.check(m.touch === Boolean(screen.hasTouch), `${what}: the touch buttons are ${m.touch ? 'shown' : 'hidden'}`);
+      lib.check(m.controls.length >= 6, `${what}: only ${m.controls.map((c) => c.what).join(', ')} shown beside the game`);
+      for (const c of m.controls) lib.check(!overlap(c, m.canvas), `${what}: ${c.what} lies over the game at ${c.x},${c.y} ${c.w}x${c.h}`);
       for (const line of await page.evaluate(pageLines)) {
-        const apart = line.x >= m.canvas.x + m.canvas.w || line.x + line.w <= m.canvas.x || line.y >= m.canvas.y + m.canvas.h || line.y + line.h <= m.canvas.y;
-        lib.check(apart, `${what}: the line "${line.text}" lies over the game at ${line.x},${line.y} ${line.w}x${line.h}`);
+        lib.check(!overlap(line, m.canvas), `${what}: the line "${line.text}" lies over the game at ${line.x},${line.y} ${line.w}x${line.h}`);
         lib.check(line.x >= 0 && line.y >= 0 && line.x + line.w <= m.view.w && line.y + line.h <= m.view.h, `${what}: the line "${line.text}" is off the screen`);
       }
       if (screen.hasTouch) {
@@ -193,7 +208,9 @@ async function measured(address, touch) {
         }
       }
       if (process.env.MOF_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.MOF_WEB_SHOTS, what.replace(/ /g, '-') + '.png') });
-      if (lib.engine === 'webkit') {
+      // Below its own size each device pixel mixes several game pixels: not
+      // measured.
+      if (lib.engine === 'webkit' || m.pixels.w < GAME_W) {
         lines.push(`${what} ${(100 * Math.max(across, down)).toFixed(1)} %`);
         await page.close();
         continue;
@@ -222,7 +239,7 @@ lib.run('web_layout', async () => {
   try {
     const lines = [...(phones ? await measured(site.address, true) : []), ...await measured(site.address, false)];
     const unrun = phones ? '' : ' (no phone: WebKitGTK\'s driver emulates neither device pixels nor touch; its screenshot is of the window, not measured)';
-    console.log(`web_layout: the game fills ${lines.join(', ')}; buttons placed, nothing scrolls or selects${unrun}`);
+    console.log(`web_layout: the game fills ${lines.join(', ')}; nothing lies over the game, buttons placed, nothing scrolls or selects${unrun}`);
   } finally {
     site.stop();
   }
