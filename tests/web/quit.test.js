@@ -22,10 +22,14 @@ async function waitForEnd(page, what, timeout = 10000) {
   lib.check(said[0] && said[1], `${what}: no end notice with "play again" (${said[2]})`);
 }
 
-// The window made smaller after the end: the last picture drawn again at
-// the new size, here a whole multiple, pixel for pixel the game's own.
+// The window made larger after the end and then as it was: the last
+// picture drawn again at each new size, at last a whole multiple, pixel for
+// pixel the game's own.
 async function sharpAfterTheEnd(page) {
-  await page.setViewport({ width: 800, height: 700 });
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.waitForFunction(() => MofPage.display.w !== 768 && MofPage.shownAt === MofPage.display.generation,
+    { timeout: 10000, polling: 50 });
+  await page.setViewport({ width: 1024, height: 768 });
   await page.waitForFunction(() => MofPage.display.w === 768 && MofPage.shownAt === MofPage.display.generation,
     { timeout: 10000, polling: 50 });
   const differ = await page.evaluate(() => {
@@ -34,7 +38,6 @@ async function sharpAfterTheEnd(page) {
     return window.mofuricanGamePixels().filter((p, i) => ((shown[4 * i] << 16) | (shown[4 * i + 1] << 8) | shown[4 * i + 2]) !== p).length;
   });
   lib.check(differ === 0, `after the end, resized: ${differ} pixels are not the game's`);
-  await page.setViewport({ width: 1024, height: 768 });
 }
 
 lib.run('web_quit', async () => {
