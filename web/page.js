@@ -545,10 +545,17 @@ function decode(url) {
     .catch(() => null);
 }
 
+// The device's buffer as long as the desktop mixer's, 2048 frames at the
+// music's rate (46 ms): Chromium's audio threads wake half as often as with
+// 'playback', for an effect heard as soon after its request as on the
+// desktop. The rate is the device's own: at another the browser resamples
+// all the while, a cost decoding at the device's rate pays once.
+const SOUND_BUFFER = 2048 / 44100;
+
 function loadSounds() {
   try {
     const Context = window.AudioContext || window.webkitAudioContext;
-    MofPage.audio = Context ? new Context({ latencyHint: 'playback' }) : null;
+    MofPage.audio = Context ? new Context({ latencyHint: SOUND_BUFFER }) : null;
   } catch (e) {
     MofPage.audio = null;
   }
