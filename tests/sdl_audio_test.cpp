@@ -512,7 +512,9 @@ TEST(BadSurroundings, BrokenEffectFilesStaySilentAndTheGoodOnesPlay) {
     RealSound pf(box.folder());
     for (int n : {1, 2, 3, 4, 5, 8, 1, 2}) Play(pf, pf.st.AppPath, n);  // se1 is missing
     Play(pf, pf.st.AppPath, 7);
-    std::this_thread::sleep_for(milliseconds(300));
+    waitUntilHeard(box, [](const std::vector<int16_t>& out) {
+      return countOf(out, kHigh) + kConversionSlack >= samplesOf(100);
+    });
   }
   std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(lineCount(said), 1) << said;
@@ -602,7 +604,11 @@ TEST(BadSurroundings, NoSoundFontMeansNoMusicButEffects) {
   EXPECT_EQ(status, "");
   EXPECT_EQ(lineCount(said), 2) << said;  // the missing effects, the soundfont
   EXPECT_NE(said.find("soundfont"), std::string::npos) << said;
-  EXPECT_NEAR(countOf(box.output(), kHigh), samplesOf(100), kConversionSlack);
+  // Heard whole; the same effect started by playEverything may have sounded
+  // in part before it was stopped.
+  const size_t high = countOf(box.output(), kHigh);
+  EXPECT_GE(high + kConversionSlack, samplesOf(100));
+  EXPECT_LE(high, 2 * samplesOf(100) + kConversionSlack);
 }
 
 }  // namespace
