@@ -24,6 +24,13 @@ const testing = testSeed !== '' || testRandom !== '' || testTrace !== '';
 // Tests only: the program's own waits (not its waits for input) skip ahead
 // on the clock instead of passing in real time.
 const virtualTime = testing && query.has('test-virtual-time');
+// Tests only: the runner's clock, so that a screen is the runner's at the
+// same moment of the game however fast the machine. It moves by exactly
+// what the program waits and by 1 ms for each input it takes (the runner's
+// --gap 1); a wait for input jumps to its deadline until the office is
+// complete (the trace's first line, where the runner starts its keys), and
+// after that waits for the input with the clock standing.
+const runnerClock = testing && query.has('test-runner-clock');
 // The language: the player's choice (the switch, or ?lang=), else the
 // browser's first language decides in the game, as a desktop's locale does.
 const browserLanguage = ((navigator.languages && navigator.languages[0]) || navigator.language || '').replace('-', '_');
@@ -51,7 +58,8 @@ const MofPage = {
   busy: 0,             // ms the program ran between its waits (benchmarks)
   wokeAt: null,        // … since this wait ended
 
-  now() { return performance.now() + this.skipped; },
+  now() { return runnerClock ? this.runnerMs : performance.now() + this.skipped; },
+  runnerMs: 0,         // the runner's clock (test-runner-clock)
 
   waits: 0,            // waits begun, and zero-delay hops run (benchmarks)
   hopsRun: 0,
@@ -94,6 +102,7 @@ const MofPage = {
         if (testing && window.mofuricanOnIdle) window.mofuricanOnIdle();
       }
       if (ms < 0) return;
+      if (runnerClock) return this.runnerWait(ms, wake, finish);
       if (wake) {
         timer = setTimeout(finish, ms);
         return;
@@ -115,6 +124,16 @@ const MofPage = {
       }, bulk);
     });
   },
+  runnerWait(ms, wake, finish) {
+    if (wake && window.mofuricanTrace.length > 0) return;
+    const deadline = this.runnerMs + ms;
+    const hop = () => {
+      if (this.gated) { this.parked.push(hop); return; }
+      this.runnerMs = Math.max(this.runnerMs, deadline);
+      finish();
+    };
+    this.yieldOnce(hop);
+  },
   yieldOnce(f) {
     this.hops.push(f);
     this.channel.port2.postMessage(0);
@@ -124,7 +143,12 @@ const MofPage = {
     this.queue.push(entry);
     if (this.waker) this.waker();
   },
-  takeInput() { return this.queue.length ? this.queue.shift() : NOTHING; },
+  takeInput() {
+    if (!this.queue.length) return NOTHING;
+    const entry = this.queue.shift();
+    if (runnerClock && entry.pin === undefined) ++this.runnerMs;
+    return entry;
+  },
   confirmEnd() { return MofConfirm.ask(shownLanguage()); },
 
   // The picture's size on the canvas, in device pixels, and the whole

@@ -19,7 +19,7 @@ lib.run('web_language', async () => {
     await page.evaluateOnNewDocument(() => {
       Object.defineProperty(navigator, 'languages', { get: () => ['qaa-QA', 'qaa'] });
     });
-    await page.goto(address + '?test-random=0.5');
+    await page.goto(address + '?test-random=0.5&test-runner-clock');
     await page.waitForFunction(() => window.MofPage && MofPage.state === 'ready');
     const shown = lib.idlePixels(page, 1);
     await page.keyboard.press('Shift');

@@ -1,5 +1,6 @@
 // The canvas shows the runner's pixels: the office screen as it is
-// complete, and again after three cards, with the same pinned constant; a
+// complete, and again after three cards, with the same pinned constant, on
+// the runner's clock even on a machine too slow for the horoi's steps; a
 // seeded game deals its first day as the runner's does.
 'use strict';
 const lib = require('./lib.js');
@@ -7,13 +8,27 @@ const lib = require('./lib.js');
 const build = process.argv[2];
 const random = '0.5';
 
+// A slow machine: the page stalls 250 ms at every trace line, longer than
+// a step of the horoi, and the screen must still be the runner's.
+async function slowMachine(page) {
+  await page.evaluate(() => {
+    const trace = MofPage.trace;
+    MofPage.trace = (line) => {
+      trace.call(MofPage, line);
+      for (const until = performance.now() + 250; performance.now() < until;);
+    };
+    window.mofuricanGate(false);
+  });
+}
+
 lib.run('web_screen', async () => {
   await lib.withBrowser(async (address, b) => {
     for (const [keys, what] of [['', 'the office screen'], ['3D', 'the office after three cards']]) {
       const want = lib.runner(build, ['--random', random, '--gap', '1', '--keys', keys]);
-      const page = await lib.startedPage(b, address, 'test-random=' + random);
+      const page = await lib.startedPage(b, address, 'test-random=' + random + '&test-runner-clock', true);
       const steps = lib.parseKeys(keys);
       const shown = lib.idlePixels(page, steps.length + 1);
+      await slowMachine(page);
       await lib.waitForTrace(page, 1);
       await lib.play(page, steps);
       lib.samePixels(want.pixels, await shown, what);
