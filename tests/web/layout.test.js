@@ -1,8 +1,9 @@
 // The page on a phone held upright and sideways (touch, 3 device pixels a
-// CSS pixel) and on desktop screens with and without a side column: the
-// game's box fills the room it has across or down; none of the page's
-// controls, its log and its own lines (no sound, not recorded) lies on a
-// pixel of the game, and the lines are on the screen; on the phone the
+// CSS pixel; and the narrowest, 320 CSS pixels across, at 2) and on desktop
+// screens with and without a side column: the game's box fills the room it
+// has across or down; none of the page's controls, its log and its own
+// lines (no sound, not recorded) lies on a pixel of the game, and the lines
+// are on the screen; no control lies over another; on the phone the
 // buttons are at least 48 CSS pixels, below the game upright and beside it
 // sideways; nothing scrolls, selects text, zooms on a double tap or opens a
 // menu on a long press. On each screen in Chromium and Firefox where the
@@ -122,6 +123,8 @@ async function checkSharp(page, what, whole = null) {
 const SCREENS = [
   { name: 'phone upright', width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   { name: 'phone sideways', width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
+  { name: 'small phone upright', width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  { name: 'small phone sideways', width: 568, height: 320, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true },
   { name: '800x600', width: 800, height: 600 },
   { name: '1024x768', width: 1024, height: 768 },
   { name: '1280x720', width: 1280, height: 720 },
@@ -195,6 +198,12 @@ async function measured(address, touch) {
       lib.check(m.touch === Boolean(screen.hasTouch), `${what}: the touch buttons are ${m.touch ? 'shown' : 'hidden'}`);
       lib.check(m.controls.length >= 6, `${what}: only ${m.controls.map((c) => c.what).join(', ')} shown beside the game`);
       for (const c of m.controls) lib.check(!overlap(c, m.canvas), `${what}: ${c.what} lies over the game at ${c.x},${c.y} ${c.w}x${c.h}`);
+      // Nothing the player presses lies over another.
+      const pressed = [...m.controls.filter((c) => c.what !== '#log' && c.what !== '#touch'),
+        ...m.buttons.map((b, i) => ({ what: `touch button ${i + 1}`, ...b }))];
+      for (const [i, a] of pressed.entries()) {
+        for (const b of pressed.slice(i + 1)) lib.check(!overlap(a, b), `${what}: ${a.what} and ${b.what} lie over each other`);
+      }
       for (const line of await page.evaluate(pageLines)) {
         lib.check(!overlap(line, m.canvas), `${what}: the line "${line.text}" lies over the game at ${line.x},${line.y} ${line.w}x${line.h}`);
         lib.check(line.x >= 0 && line.y >= 0 && line.x + line.w <= m.view.w && line.y + line.h <= m.view.h, `${what}: the line "${line.text}" is off the screen`);
@@ -239,7 +248,7 @@ lib.run('web_layout', async () => {
   try {
     const lines = [...(phones ? await measured(site.address, true) : []), ...await measured(site.address, false)];
     const unrun = phones ? '' : ' (no phone: WebKitGTK\'s driver emulates neither device pixels nor touch; its screenshot is of the window, not measured)';
-    console.log(`web_layout: the game fills ${lines.join(', ')}; nothing lies over the game, buttons placed, nothing scrolls or selects${unrun}`);
+    console.log(`web_layout: the game fills ${lines.join(', ')}; nothing lies over the game or another control, buttons placed, nothing scrolls or selects${unrun}`);
   } finally {
     site.stop();
   }
