@@ -26,14 +26,17 @@ lib.run('web_record_continue', async () => {
       return text.split('\n').filter((l) => /^[LRUDEXC]\d/.test(l)).length === n &&
         window.mofuricanTrace.length === n && window.mofuricanSoundLog.length > 0;
     }, { timeout: 60000, polling: 20 }, first.length);
-    const cut = await records.storedRecord(page);
     await page.close();
-    const want = records.replayed(build, cut);
 
     const again = await lib.newPage(b);
     await again.goto(address + '?test-trace&lang=ja');
     await again.waitForFunction(() => window.MofPage && MofPage.state === 'ready' &&
       !document.getElementById('continue').hidden, { timeout: 20000 });
+    // The record as the page closed left it: a wait that came late on a busy
+    // machine after the check above is in it too.
+    const cut = await records.storedRecord(again);
+    lib.check(records.inputsOf(cut) === first.length, `the record kept ${records.inputsOf(cut)} inputs, not ${first.length}`);
+    const want = records.replayed(build, cut);
     const offer = await again.evaluate(() => document.getElementById('continue').textContent);
     const day = JSON.parse(want.trace[want.trace.length - 1]).Day;
     lib.check(offer === `つづきから（${day}日目）`, `the start screen offers "${offer}"`);
