@@ -190,13 +190,16 @@ const MofPage = {
     this.say(text);
   },
 
-  // Sound: one voice of effects, the music on its own source. Without Web
-  // Audio everything stays silent. The sound device runs only while
-  // something can be heard: it is suspended while nothing sounds, with the
-  // sound off or at volume 0, and while the page is hidden. The music keeps
-  // its place on the page's clock meanwhile, as if it had played on: its
-  // status and the end of the piece mean what they meant.
-  audio: null,
+  // Sound: the music on its own source in a context of its own, with long
+  // buffers (nothing waits on it), and one voice of effects in a second
+  // context, with short ones, that runs only while an effect sounds.
+  // Without Web Audio everything stays silent. Each context runs only while
+  // something in it can be heard: it is suspended while nothing sounds in
+  // it, with the sound off or at volume 0, and while the page is hidden.
+  // The music keeps its place on the page's clock meanwhile, as if it had
+  // played on: its status and the end of the piece mean what they meant.
+  audio: null,        // the music's context
+  effectAudio: null,  // the effects'
   effectBuffers: [],
   voice: null,
   musicBuffer: null,
@@ -215,13 +218,13 @@ const MofPage = {
     }
     const buffer = this.effectBuffers[n];
     if (!buffer || !this.hearable()) return this.followSound();
-    const voice = this.audio.createBufferSource();
+    const voice = this.effectAudio.createBufferSource();
     voice.buffer = buffer;
-    voice.connect(this.output());
-    voice.onended = () => {
+    voice.connect(this.output(this.effectAudio));
+    voice.onended = () => this.whenHeard(this.effectAudio, () => {
       if (this.voice === voice) this.voice = null;
       this.followSound();
-    };
+    });
     this.voice = voice;
     this.followSound();
     voice.start();
@@ -247,8 +250,9 @@ const MofPage = {
   // Where the music is in the piece, s.
   musicAt() { return this.musicOffset + (this.musicPlaying ? this.clock() - this.musicStartedAt : 0); },
   musicSounding() { return this.musicPlaying && this.musicBuffer !== null && this.musicAt() < this.musicBuffer.duration; },
-  // Where sounds go: through the volume (web/sound.js) when there is one.
-  output() { return this.volume || this.audio.destination; },
+  // Where a context's sounds go: through its volume (web/sound.js) when
+  // there is one.
+  output(audio) { return (audio === this.audio ? this.volume : this.effectVolume) || audio.destination; },
   // The sound is on, above volume 0, and the page is seen.
   hearable() { return !document.hidden && (!this.volume || this.volume.gain.value > 0); },
   playMusic() {
@@ -268,27 +272,54 @@ const MofPage = {
   followSound() {
     if (!this.audio) return;
     const music = this.musicSounding() && this.hearable();
-    if (!music) this.dropMusicSource();
+    // Past the end of the piece on the page's clock, its last notes are
+    // still to be heard: the device is behind the clock.
+    if (!music && !(this.musicPlaying && this.hearable())) this.dropMusicSource();
     if (music && !this.musicSource) {
       const source = this.audio.createBufferSource();
       source.buffer = this.musicBuffer;
-      source.connect(this.output());
-      source.onended = () => { if (this.musicSource === source) { this.musicSource = null; this.followSound(); } };
+      source.connect(this.output(this.audio));
+      source.onended = () => this.whenHeard(this.audio, () => {
+        if (this.musicSource === source) {
+          this.musicSource = null;
+          this.followSound();
+        }
+      });
       source.start(0, this.musicAt());
       this.musicSource = source;
     }
     clearTimeout(this.musicTimer);
     if (music) this.musicTimer = setTimeout(() => this.followSound(), (this.musicBuffer.duration - this.musicAt()) * 1000 + 50);
-    this.deviceHeld = !(music || this.voice);
+    this.deviceHeld = !(this.musicSource || this.voice);
     if (!this.deviceHeld && this.onDeviceWanted) this.onDeviceWanted();
-    // One request to the device at a time, asked again once it has changed.
-    const from = this.audio.state;
-    const ask = this.deviceHeld && from === 'running' ? 'suspend' : !this.deviceHeld && from === 'suspended' ? 'resume' : null;
-    if (!ask || this.deviceAsked) return;
-    this.deviceAsked = this.audio[ask]().catch(() => {}).then(() => {
-      this.deviceAsked = null;
-      if (this.audio.state !== from) this.followSound();
-    });
+    this.follow(this.audio, this.musicSource !== null);
+    this.follow(this.effectAudio, this.voice !== null);
+  },
+  // f once what a context has played by now has left its device: a
+  // context suspended sooner would cut the end off.
+  whenHeard(audio, f) { setTimeout(f, ((audio.baseLatency || 0) + (audio.outputLatency || 0)) * 1000 + 20); },
+  // A context running only while it is wanted: one request to it at a
+  // time, asked again once it has changed.
+  follow(audio, wanted) {
+    const from = audio.state;
+    const ask = !wanted && from === 'running' ? 'suspend' : wanted && from === 'suspended' ? 'resume' : null;
+    if (!ask || this.asked.has(audio)) return;
+    this.asked.set(audio, audio[ask]().catch(() => {}).then(() => {
+      this.asked.delete(audio);
+      if (audio.state !== from) this.followSound();
+    }));
+  },
+  // The contexts that have something to play now.
+  wanted() { return [[this.audio, this.musicSource !== null], [this.effectAudio, this.voice !== null]].filter(([, w]) => w).map(([a]) => a); },
+  // In each of the player's gestures, as browsers ask: a context that has
+  // not run yet is started, so that it may be resumed later without one,
+  // and one that is wanted now and does not run.
+  startSound() {
+    for (const audio of [this.audio, this.effectAudio]) {
+      if (audio && audio.state === 'suspended' && (!this.ran.has(audio) || this.wanted().includes(audio))) {
+        audio.resume().then(() => this.followSound(), () => {});
+      }
+    }
   },
   dropMusicSource() {
     const source = this.musicSource;
@@ -297,8 +328,9 @@ const MofPage = {
       try { source.stop(); } catch (e) { /* already over */ }
     }
   },
-  deviceHeld: false,     // suspended by the page, not by the browser
-  deviceAsked: null,     // the device's suspend or resume under way
+  deviceHeld: false,     // nothing to hear: suspended by the page, not by the browser
+  asked: new Map(),      // each context's suspend or resume under way
+  ran: new Set(),        // the contexts that have run
   onDeviceWanted: null,  // called when the page wants the device again
 };
 MofPage.channel.port1.onmessage = () => {
@@ -432,7 +464,6 @@ function playGame(mode = 'new', record = '') {
   MofPage.queue.length = 0;
   MofPage.restart = false;
   notice.hidden = true;
-  if (MofPage.audio && MofPage.audio.state === 'suspended') MofPage.audio.resume().then(() => MofPage.followSound(), () => {});
   Module.ccall('mof_play', 'number', Array(7).fill('string'),
     [testSeed, testRandom, testTrace, chosenLanguage, browserLanguage, mode, record], { async: true })
     .then((status) => {
@@ -569,26 +600,41 @@ function decode(url) {
     .catch(() => null);
 }
 
-// The device's buffer as long as the desktop mixer's, 2048 frames at the
-// music's rate (46 ms): Chromium's audio threads wake half as often as with
-// 'playback', for an effect heard as soon after its request as on the
-// desktop. The rate is the device's own: at another the browser resamples
-// all the while, a cost decoding at the device's rate pays once.
-const SOUND_BUFFER = 2048 / 44100;
+// The music's buffers as long as the engine allows (8192 frames at the
+// music's rate, 186 ms): the audio threads of Chromium wake a quarter as
+// often as with the desktop mixer's 2048 frames, and nothing waits on the
+// music. The effects' as short as the engine's 'playback' size (1024
+// frames in Chromium): an effect is heard as soon after its request,
+// resume included, as when it shared the music's 2048-frame device. The
+// rate is the device's own: at another the browser resamples all the
+// while, a cost decoding at the device's rate pays once.
+const MUSIC_BUFFER = 8192 / 44100;
+const EFFECT_BUFFER = 'playback';
 
 function loadSounds() {
   try {
     const Context = window.AudioContext || window.webkitAudioContext;
-    MofPage.audio = Context ? new Context({ latencyHint: SOUND_BUFFER }) : null;
+    if (Context) {
+      MofPage.audio = new Context({ latencyHint: MUSIC_BUFFER });
+      MofPage.effectAudio = new Context({ latencyHint: EFFECT_BUFFER });
+    }
   } catch (e) {
+    if (MofPage.audio) MofPage.audio.close();
     MofPage.audio = null;
+    MofPage.effectAudio = null;
   }
   if (!MofPage.audio) return;
   for (let n = 1; n <= EFFECTS; ++n) decode('se/se' + n + '.wav').then((b) => { MofPage.effectBuffers[n] = b; });
   decode('bg/bg1.mp3').then((b) => { MofPage.musicBuffer = b; MofPage.followSound(); });
   document.addEventListener('visibilitychange', () => MofPage.followSound());
-  // A resume that comes after the page held the device again.
-  MofPage.audio.addEventListener('statechange', () => MofPage.followSound());
+  // A resume that comes after the page held a context again.
+  for (const audio of [MofPage.audio, MofPage.effectAudio]) {
+    audio.addEventListener('statechange', () => {
+      if (audio.state === 'running') MofPage.ran.add(audio);
+      MofPage.followSound();
+    });
+  }
+  for (const type of ['keydown', 'pointerdown']) window.addEventListener(type, () => MofPage.startSound(), true);
 }
 
 function loadGame() {

@@ -1,5 +1,5 @@
-// The sound device's state, read rather than assumed: when the gesture that
-// starts a game has not got the browser's sound device running, one line
+// The sound devices' state, read rather than assumed: when the gesture that
+// starts a game has not got a wanted sound device running, one line
 // at the head of the log says so ("no sound: …") and the game goes on
 // without it; the line goes if the device starts later.
 'use strict';
@@ -24,13 +24,17 @@
       return;
     }
     asked = true;
-    const audio = MofPage.audio;
-    if (!audio) return say(words().noAudio);
-    if (audio.state === 'running') return;
-    audio.addEventListener('statechange', () => { if (audio.state === 'running') note.hidden = true; });
+    if (!MofPage.audio) return say(words().noAudio);
+    // The contexts wanted now that do not run, and of them those still
+    // wanted and not running in the end.
+    const off = MofPage.wanted().filter((a) => a.state !== 'running');
+    const stays = () => off.find((a) => a.state !== 'running' && MofPage.wanted().includes(a));
+    if (!off.length) return;
+    for (const a of off) a.addEventListener('statechange', () => { if (!stays()) note.hidden = true; });
     // A device that has not answered in two seconds is taken as not starting.
-    Promise.race([audio.resume(), new Promise((r) => setTimeout(r, 2000))]).then(() => {
-      if (audio.state !== 'running') say(words().soundStays(audio.state));
+    Promise.race([Promise.all(off.map((a) => a.resume())), new Promise((r) => setTimeout(r, 2000))]).then(() => {
+      const still = stays();
+      if (still) say(words().soundStays(still.state));
     }, (e) => say(e.message || String(e)));
   }
   for (const type of ['keydown', 'pointerdown']) window.addEventListener(type, check);

@@ -28,7 +28,7 @@
     document.getElementById('sound').setAttribute('aria-label', w.group);
   }
   function apply() {
-    if (MofPage.volume) MofPage.volume.gain.value = muted ? 0 : volume / LOUDEST;
+    for (const gain of [MofPage.volume, MofPage.effectVolume]) if (gain) gain.gain.value = muted ? 0 : volume / LOUDEST;
     MofPage.followSound();
     keep('mofurican.volume', volume);
     keep('mofurican.muted', muted);
@@ -36,9 +36,15 @@
   }
   function step(by) { volume = Math.min(LOUDEST, Math.max(0, volume + by)); apply(); }
 
+  // The music's and the effects' contexts each have their own.
+  const gainOf = (audio) => {
+    const gain = audio.createGain();
+    gain.connect(audio.destination);
+    return gain;
+  };
   if (MofPage.audio) {
-    MofPage.volume = MofPage.audio.createGain();
-    MofPage.volume.connect(MofPage.audio.destination);
+    MofPage.volume = gainOf(MofPage.audio);
+    MofPage.effectVolume = gainOf(MofPage.effectAudio);
   }
   muteButton.addEventListener('click', (e) => { e.currentTarget.blur(); muted = !muted; apply(); });
   slider.addEventListener('input', () => { volume = Number(slider.value); apply(); });

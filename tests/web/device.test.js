@@ -1,5 +1,6 @@
-// The sound device runs only while something can be heard: the sound off,
-// the volume at 0 and the page hidden each suspend it, and the music keeps
+// The sound devices run only while something can be heard: the effects'
+// only while an effect sounds, the music's while the music plays; the
+// sound off, the volume at 0 and the page hidden suspend both, and the music keeps
 // its place in the piece meanwhile, as if it had played on (its status
 // stays "playing"); back on, shown again or louder, the device runs and the
 // music sounds from where it is by then. An engine whose device never runs
@@ -8,14 +9,16 @@
 const lib = require('./lib.js');
 
 const state = (page) => page.evaluate(() => ({
-  device: MofPage.audio ? MofPage.audio.state : 'none',
+  device: MofPage.audio ? MofPage.audio.state : 'none', effects: MofPage.effectAudio ? MofPage.effectAudio.state : 'none',
+  voice: MofPage.voice !== null,
   held: MofPage.deviceHeld, sounding: MofPage.music(5), at: MofPage.musicAt(), source: MofPage.musicSource !== null,
 }));
 
 // Waits until the device is suspended by the page with the music still
 // playing on its clock, then until the music has moved on by a second.
 async function heldOn(page, what) {
-  await page.waitForFunction(() => MofPage.deviceHeld && MofPage.audio.state === 'suspended', { timeout: 10000, polling: 50 })
+  await page.waitForFunction(() => MofPage.deviceHeld && MofPage.audio.state === 'suspended' && MofPage.effectAudio.state === 'suspended',
+    { timeout: 10000, polling: 50 })
     .catch(async () => { throw new Error(`${what}: the device is not suspended: ${JSON.stringify(await state(page))}`); });
   const at = (await state(page)).at;
   await page.waitForFunction((a) => MofPage.musicAt() > a + 1, { timeout: 10000, polling: 100 }, at);
@@ -30,6 +33,24 @@ async function running(page, what, after) {
     .catch(async () => { throw new Error(`${what}: the device does not run again: ${JSON.stringify(await state(page))}`); });
   const now = await state(page);
   lib.check(now.sounding && now.at > after, `${what}: the music is at ${now.at} s, not on from ${after} s`);
+}
+
+// Nothing but the music sounds: the effects' device is suspended.
+async function onlyMusic(page, what) {
+  await page.waitForFunction(() => MofPage.voice === null && MofPage.effectAudio.state === 'suspended' &&
+    MofPage.audio.state === 'running' && MofPage.musicSource !== null, { timeout: 10000, polling: 50 })
+    .catch(async () => { throw new Error(`${what}: not the music alone: ${JSON.stringify(await state(page))}`); });
+}
+
+// An effect on the idle screen runs the effects' device, without a gesture,
+// until it has sounded; the music's goes on the while.
+async function effectAlone(page) {
+  await onlyMusic(page, 'before an effect');
+  await page.evaluate(() => { window.musicBefore = MofPage.musicSource; MofPage.effect(1); });
+  await page.waitForFunction(() => MofPage.effectAudio.state === 'running' && MofPage.voice !== null, { timeout: 10000, polling: 20 })
+    .catch(async () => { throw new Error(`the effects' device does not run for an effect: ${JSON.stringify(await state(page))}`); });
+  await onlyMusic(page, 'after an effect');
+  lib.check(await page.evaluate(() => window.musicBefore === MofPage.musicSource), 'the music started again for an effect');
 }
 
 lib.run('web_device', async () => {
@@ -48,6 +69,7 @@ lib.run('web_device', async () => {
         await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10000 });
       }, () => page.show()],
     ];
+    if (runs) await effectAlone(page);
     for (const [what, off, on] of runs ? cases : []) {
       await off();
       const at = await heldOn(page, what);
@@ -57,7 +79,7 @@ lib.run('web_device', async () => {
     await page.keyboard.press('ArrowRight');
     await lib.waitForTrace(page, 2);
     await lib.noErrors(page);
-    console.log(runs ? 'web_device: suspended with the sound off, at volume 0 and hidden, the music on its clock; running again after each'
+    console.log(runs ? 'web_device: the effects\' device runs for an effect alone; both suspended with the sound off, at volume 0 and hidden, the music on its clock; running again after each'
       : `web_device: the device does not run in ${lib.engine} here; the game goes on`);
   });
 });

@@ -30,8 +30,8 @@ async function untouchedPage(b, address) {
   };
   await page.goto(`${address}?lang=en&test-random=0.5`);
   await page.until(() => window.MofPage && MofPage.state === 'ready' && MofPage.musicBuffer !== null, 'the start screen with its music');
-  const before = await page.read(() => [MofPage.audio.state, navigator.userActivation.hasBeenActive]);
-  lib.check(before[0] === 'suspended' && before[1] === false, `before any gesture the device is ${before[0]}, activated ${before[1]}`);
+  const before = await page.read(() => [MofPage.audio.state, MofPage.effectAudio.state, navigator.userActivation.hasBeenActive]);
+  lib.check(before.join() === 'suspended,suspended,false', `before any gesture the music's and the effects' devices, activated: ${before.join(', ')}`);
   return page;
 }
 

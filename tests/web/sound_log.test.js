@@ -1,35 +1,41 @@
 // The page's sound controls and its log of what was said. M and - / + (and
-// the button and slider) set the gain the page's sounds go through, never
-// reach the game, and are kept after a reload; the log shows the message
-// window's lines newest on top, as the runner's trace has them, in an ARIA
-// live region.
+// the button and slider) set the gain the page's sounds go through (the
+// music's and the effects'), never reach the game, and are kept after a
+// reload; the log shows the message window's lines newest on top, as the
+// runner's trace has them, in an ARIA live region.
 'use strict';
 const lib = require('./lib.js');
 
 const build = process.argv[2];
-const sound = () => ({ gain: MofPage.volume.gain.value, muted: document.getElementById('mute').getAttribute('aria-pressed'),
+const sound = () => ({ gain: MofPage.volume.gain.value, effectGain: MofPage.effectVolume.gain.value, muted: document.getElementById('mute').getAttribute('aria-pressed'),
   slider: document.getElementById('volume').value, trace: window.mofuricanTrace.length });
 const near = (a, b) => Math.abs(a - b) < 1e-6;
+// The music's and the effects' gains are one volume.
+async function read(page) {
+  const s = await page.evaluate(sound);
+  lib.check(s.gain === s.effectGain, `the music's gain ${s.gain}, the effects' ${s.effectGain}`);
+  return s;
+}
 
 lib.run('web_sound_log', async () => {
   await lib.withBrowser(async (address, b) => {
     let page = await lib.startedPage(b, address, 'test-random=0.5&lang=en');
     await lib.waitForTrace(page, 1);
-    let s = await page.evaluate(sound);
+    let s = await read(page);
     lib.check(near(s.gain, 1) && s.muted === 'false', `at first: gain ${s.gain}, muted ${s.muted}`);
     for (const key of ['-', '-', '-', '-', '+']) await page.keyboard.press(key);
-    s = await page.evaluate(sound);
+    s = await read(page);
     lib.check(near(s.gain, 0.7) && s.slider === '7', `after - - - - +: gain ${s.gain}, slider ${s.slider}`);
     await page.keyboard.press('m');
-    s = await page.evaluate(sound);
+    s = await read(page);
     lib.check(s.gain === 0 && s.muted === 'true', `after M: gain ${s.gain}, muted ${s.muted}`);
     lib.check(s.trace === 1, `the sound keys reached the game: ${s.trace} trace lines`);
     await page.reload();
     await page.waitForFunction(() => window.MofPage && MofPage.state === 'ready', { timeout: 20000 });
-    s = await page.evaluate(sound);
+    s = await read(page);
     lib.check(s.gain === 0 && s.muted === 'true' && s.slider === '7', `after a reload: gain ${s.gain}, muted ${s.muted}, slider ${s.slider}`);
     await page.click('#mute');
-    s = await page.evaluate(sound);
+    s = await read(page);
     lib.check(near(s.gain, 0.7) && s.muted === 'false', `after the button: gain ${s.gain}, muted ${s.muted}`);
     await page.close();
 
