@@ -192,7 +192,8 @@ const MofPage = {
 
   // Sound: the music on its own source in a context of its own, with long
   // buffers (nothing waits on it), and one voice of effects in a second
-  // context, with short ones, that runs only while an effect sounds.
+  // context, with short ones, that runs only while an effect sounds (in
+  // the music's, where the engine makes both alike).
   // Without Web Audio everything stays silent. Each context runs only while
   // something in it can be heard: it is suspended while nothing sounds in
   // it, with the sound off or at volume 0, and while the page is hidden.
@@ -292,8 +293,8 @@ const MofPage = {
     if (music) this.musicTimer = setTimeout(() => this.followSound(), (this.musicBuffer.duration - this.musicAt()) * 1000 + 50);
     this.deviceHeld = !(this.musicSource || this.voice);
     if (!this.deviceHeld && this.onDeviceWanted) this.onDeviceWanted();
-    this.follow(this.audio, this.musicSource !== null);
-    this.follow(this.effectAudio, this.voice !== null);
+    const wanted = this.wanted();
+    for (const audio of new Set([this.audio, this.effectAudio])) this.follow(audio, wanted.includes(audio));
   },
   // f once what a context has played by now has left its device: a
   // context suspended sooner would cut the end off.
@@ -311,11 +312,19 @@ const MofPage = {
   },
   // The contexts that have something to play now.
   wanted() { return [[this.audio, this.musicSource !== null], [this.effectAudio, this.voice !== null]].filter(([, w]) => w).map(([a]) => a); },
+  // The effects' context, or the music's where the engine gives both the
+  // same buffers (it ignores the latencyHint): a second one would only add
+  // a resume to every effect.
+  ownEffects() {
+    if (this.effectAudio.baseLatency < this.audio.baseLatency) return;
+    this.effectAudio.close();
+    this.effectAudio = this.audio;
+  },
   // In each of the player's gestures, as browsers ask: a context that has
   // not run yet is started, so that it may be resumed later without one,
   // and one that is wanted now and does not run.
   startSound() {
-    for (const audio of [this.audio, this.effectAudio]) {
+    for (const audio of new Set([this.audio, this.effectAudio])) {
       if (audio && audio.state === 'suspended' && (!this.ran.has(audio) || this.wanted().includes(audio))) {
         audio.resume().then(() => this.followSound(), () => {});
       }
@@ -617,6 +626,7 @@ function loadSounds() {
     if (Context) {
       MofPage.audio = new Context({ latencyHint: MUSIC_BUFFER });
       MofPage.effectAudio = new Context({ latencyHint: EFFECT_BUFFER });
+      MofPage.ownEffects();
     }
   } catch (e) {
     if (MofPage.audio) MofPage.audio.close();
@@ -628,7 +638,7 @@ function loadSounds() {
   decode('bg/bg1.mp3').then((b) => { MofPage.musicBuffer = b; MofPage.followSound(); });
   document.addEventListener('visibilitychange', () => MofPage.followSound());
   // A resume that comes after the page held a context again.
-  for (const audio of [MofPage.audio, MofPage.effectAudio]) {
+  for (const audio of new Set([MofPage.audio, MofPage.effectAudio])) {
     audio.addEventListener('statechange', () => {
       if (audio.state === 'running') MofPage.ran.add(audio);
       MofPage.followSound();

@@ -36,7 +36,8 @@
   }
   function step(by) { volume = Math.min(LOUDEST, Math.max(0, volume + by)); apply(); }
 
-  // The music's and the effects' contexts each have their own.
+  // The music's and the effects' contexts each have their own (one, when
+  // they are one).
   const gainOf = (audio) => {
     const gain = audio.createGain();
     gain.connect(audio.destination);
@@ -44,7 +45,7 @@
   };
   if (MofPage.audio) {
     MofPage.volume = gainOf(MofPage.audio);
-    MofPage.effectVolume = gainOf(MofPage.effectAudio);
+    MofPage.effectVolume = MofPage.effectAudio === MofPage.audio ? MofPage.volume : gainOf(MofPage.effectAudio);
   }
   muteButton.addEventListener('click', (e) => { e.currentTarget.blur(); muted = !muted; apply(); });
   slider.addEventListener('input', () => { volume = Number(slider.value); apply(); });

@@ -35,9 +35,11 @@ async function running(page, what, after) {
   lib.check(now.sounding && now.at > after, `${what}: the music is at ${now.at} s, not on from ${after} s`);
 }
 
-// Nothing but the music sounds: the effects' device is suspended.
+// Nothing but the music sounds: the effects' device, where it is one of
+// its own, is suspended.
 async function onlyMusic(page, what) {
-  await page.waitForFunction(() => MofPage.voice === null && MofPage.effectAudio.state === 'suspended' &&
+  await page.waitForFunction(() => MofPage.voice === null &&
+    (MofPage.effectAudio === MofPage.audio || MofPage.effectAudio.state === 'suspended') &&
     MofPage.audio.state === 'running' && MofPage.musicSource !== null, { timeout: 10000, polling: 50 })
     .catch(async () => { throw new Error(`${what}: not the music alone: ${JSON.stringify(await state(page))}`); });
 }
