@@ -8,15 +8,24 @@ build="$1"
 source "$(dirname "$0")/lib/window.sh"
 
 # A new screen whose window manager is stopped as soon as it has taken the
-# screen (its start-up may be unfinished); sets WM.
+# screen (its start-up may be unfinished); sets WM. Stopped while it holds
+# the whole screen to itself (a server grab), it would hold every other
+# client with it for ever: then it goes on a moment and is stopped again.
 stopped_window_manager() {
   start_xvfb
   start_window_manager_announced
   WM=$WM_PID
-  kill -STOP "$WM"
+  for _ in $(seq 1 50); do
+    kill -STOP "$WM"
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && return 0
+    echo "the window manager held the screen when stopped: it goes on a moment"
+    kill -CONT "$WM"
+    sleep 0.05
+  done
+  fail "the window manager held the screen every time it was stopped"
 }
 # The game's window exists, shown or not: the game has asked to be shown.
-window_made() { xdotool search --pid "$1" 2>/dev/null | grep -q .; }
+window_made() { timeout 10 xdotool search --pid "$1" 2>/dev/null | grep -q .; }
 start_unshown() {
   : >"$MOF_TMP/trace.jsonl"
   MOFURICAN_TEST_RANDOM=0.5 MOFURICAN_TEST_TRACE="$MOF_TMP/trace.jsonl" SDL_AUDIODRIVER=dummy \
