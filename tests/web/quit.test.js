@@ -30,13 +30,18 @@ async function sharpAfterTheEnd(page) {
   await page.waitForFunction(() => MofPage.display.w !== 768 && MofPage.shownAt === MofPage.display.generation,
     { timeout: 10000, polling: 50 });
   await page.setViewport({ width: 1024, height: 768 });
-  await page.waitForFunction(() => MofPage.display.w === 768 && MofPage.shownAt === MofPage.display.generation,
-    { timeout: 10000, polling: 50 });
-  const differ = await page.evaluate(() => {
-    const c = document.getElementById('screen');
-    const shown = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    return window.mofuricanGamePixels().filter((p, i) => ((shown[4 * i] << 16) | (shown[4 * i + 1] << 8) | shown[4 * i + 2]) !== p).length;
-  });
+  // The window may reach its size in more than one step (WebKit's, on a
+  // busy machine): the picture must come sharp once it is there.
+  let differ = null;
+  for (const until = Date.now() + 10000; differ !== 0 && Date.now() < until; await lib.sleep(50)) {
+    differ = await page.evaluate(() => {
+      if (MofPage.display.w !== 768 || MofPage.shownAt !== MofPage.display.generation) return null;
+      const c = document.getElementById('screen');
+      const shown = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      return window.mofuricanGamePixels().filter((p, i) => ((shown[4 * i] << 16) | (shown[4 * i + 1] << 8) | shown[4 * i + 2]) !== p).length;
+    });
+  }
+  lib.check(differ !== null, 'after the end, resized: the picture never came at 768x576');
   lib.check(differ === 0, `after the end, resized: ${differ} pixels are not the game's`);
 }
 
