@@ -55,6 +55,28 @@ async function effectAlone(page) {
   lib.check(await page.evaluate(() => window.musicBefore === MofPage.musicSource), 'the music started again for an effect');
 }
 
+// The end of the piece: the game reads its status "stopped" and starts it
+// again from the beginning, where the device runs it.
+async function pieceEnds(page) {
+  await page.evaluate(() => {
+    window.musicAsked = [];
+    const music = MofPage.music;
+    MofPage.music = (what) => {
+      const result = music.call(MofPage, what);
+      window.musicAsked.push(`${what}:${result}`);
+      return result;
+    };
+    music.call(MofPage, 2);
+    MofPage.musicOffset = MofPage.musicBuffer.duration - 2;
+    music.call(MofPage, 3);
+  });
+  await page.waitForFunction(() => window.musicAsked.join().includes('5:false,4:true,1:true'), { timeout: 15000, polling: 50 })
+    .catch(async () => { throw new Error(`the game does not start the piece again: ${await page.evaluate(() => window.musicAsked.join())}`); });
+  await running(page, 'the piece again', 0);
+  const again = await state(page);
+  lib.check(again.at < 5, `the piece again from ${again.at} s, not from its beginning`);
+}
+
 lib.run('web_device', async () => {
   await lib.withBrowser(async (address, b) => {
     const page = await lib.startedPage(b, address, 'test-random=0.5');
@@ -71,7 +93,10 @@ lib.run('web_device', async () => {
         await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10000 });
       }, () => page.show()],
     ];
-    if (runs) await effectAlone(page);
+    if (runs) {
+      await effectAlone(page);
+      await pieceEnds(page);
+    }
     for (const [what, off, on] of runs ? cases : []) {
       await off();
       const at = await heldOn(page, what);
@@ -81,7 +106,7 @@ lib.run('web_device', async () => {
     await page.keyboard.press('ArrowRight');
     await lib.waitForTrace(page, 2);
     await lib.noErrors(page);
-    console.log(runs ? 'web_device: the effects\' device runs for an effect alone; both suspended with the sound off, at volume 0 and hidden, the music on its clock; running again after each'
+    console.log(runs ? 'web_device: the effects\' device runs for an effect alone; both suspended with the sound off, at volume 0 and hidden, the music on its clock; running again after each; the piece started again after its end'
       : `web_device: the device does not run in ${lib.engine} here; the game goes on`);
   });
 });
