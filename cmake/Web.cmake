@@ -58,7 +58,8 @@ target_link_options(mofurican-ueito-bench PRIVATE ${web_link_options} -sEXPORTED
 
 # The site: the page, the program and its sounds, ready for any web server.
 set(site_files ${CMAKE_SOURCE_DIR}/web/index.html ${data}/screen.js ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css
-  ${CMAKE_SOURCE_DIR}/web/loader.js ${CMAKE_SOURCE_DIR}/web/offline.js ${CMAKE_SOURCE_DIR}/web/sound-state.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
+  ${CMAKE_SOURCE_DIR}/web/loader.js ${CMAKE_SOURCE_DIR}/web/offline.js ${CMAKE_SOURCE_DIR}/web/sound-state.js ${CMAKE_SOURCE_DIR}/web/music-element.js
+  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/web/layout.css ${CMAKE_SOURCE_DIR}/web/sound.js ${CMAKE_SOURCE_DIR}/web/log.js
   ${CMAKE_SOURCE_DIR}/web/words.js ${CMAKE_SOURCE_DIR}/web/confirm.js ${CMAKE_SOURCE_DIR}/web/guide.js
   ${data}/languages.js ${CMAKE_SOURCE_DIR}/web/record.js ${CMAKE_SOURCE_DIR}/web/record-screen.js)

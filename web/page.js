@@ -191,9 +191,11 @@ const MofPage = {
   },
 
   // Sound: the music on its own source in a context of its own, with long
-  // buffers (nothing waits on it), and one voice of effects in a second
-  // context, with short ones, that runs only while an effect sounds (in
-  // the music's, where the engine makes both alike).
+  // buffers (nothing waits on it), or in a media element shaped as one
+  // (web/music-element.js, where the engine's contexts keep short buffers),
+  // and one voice of effects in a second context, with short ones, that
+  // runs only while an effect sounds (in the music's, where the engine
+  // makes both alike).
   // Without Web Audio everything stays silent. Each context runs only while
   // something in it can be heard: it is suspended while nothing sounds in
   // it, with the sound off or at volume 0, and while the page is hidden.
@@ -601,11 +603,11 @@ document.addEventListener('fullscreenchange', fit);
 fit();
 clear();
 
-// Sound files: decoded once, now; a file that does not come only leaves
-// its sound out.
-function decode(url) {
+// Sound files: decoded once, now (the music read by its element, where one
+// plays it); a file that does not come only leaves its sound out.
+function decode(url, audio) {
   return MofLoader.fetchWithin(url)
-    .then((bytes) => new Promise((ok, bad) => MofPage.audio.decodeAudioData(bytes, ok, bad)))
+    .then((bytes) => (audio.load ? audio.load(bytes) : new Promise((ok, bad) => audio.decodeAudioData(bytes, ok, bad))))
     .catch(() => null);
 }
 
@@ -616,26 +618,39 @@ function decode(url) {
 // frames in Chromium): an effect is heard as soon after its request,
 // resume included, as when it shared the music's 2048-frame device. The
 // rate is the device's own: at another the browser resamples all the
-// while, a cost decoding at the device's rate pays once.
+// while, a cost decoding at the device's rate pays once. An engine that
+// says its device's buffers stay short whatever is asked (WebKitGTK: one
+// render quantum) plays the music through a media element instead, if
+// the element's volume can be set, and its one context is the effects'
+// (one that says nothing of its buffers, 0, keeps the music in its
+// context: Firefox's media player costs more).
 const MUSIC_BUFFER = 8192 / 44100;
 const EFFECT_BUFFER = 'playback';
+
+function makeContexts(Context) {
+  const music = new Context({ latencyHint: MUSIC_BUFFER });
+  if (music.baseLatency > 0 && music.baseLatency < MUSIC_BUFFER / 2 && MofMusicElement.takesVolume()) {
+    MofPage.effectAudio = music;
+    MofPage.audio = new MofMusicElement();
+    return;
+  }
+  MofPage.audio = music;
+  MofPage.effectAudio = new Context({ latencyHint: EFFECT_BUFFER });
+  MofPage.ownEffects();
+}
 
 function loadSounds() {
   try {
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (Context) {
-      MofPage.audio = new Context({ latencyHint: MUSIC_BUFFER });
-      MofPage.effectAudio = new Context({ latencyHint: EFFECT_BUFFER });
-      MofPage.ownEffects();
-    }
+    if (Context) makeContexts(Context);
   } catch (e) {
-    if (MofPage.audio) MofPage.audio.close();
+    for (const audio of new Set([MofPage.audio, MofPage.effectAudio])) if (audio && audio.close) audio.close();
     MofPage.audio = null;
     MofPage.effectAudio = null;
   }
   if (!MofPage.audio) return;
-  for (let n = 1; n <= EFFECTS; ++n) decode('se/se' + n + '.wav').then((b) => { MofPage.effectBuffers[n] = b; });
-  decode('bg/bg1.mp3').then((b) => { MofPage.musicBuffer = b; MofPage.followSound(); });
+  for (let n = 1; n <= EFFECTS; ++n) decode('se/se' + n + '.wav', MofPage.effectAudio).then((b) => { MofPage.effectBuffers[n] = b; });
+  decode('bg/bg1.mp3', MofPage.audio).then((b) => { MofPage.musicBuffer = b; MofPage.followSound(); });
   document.addEventListener('visibilitychange', () => MofPage.followSound());
   // A resume that comes after the page held a context again.
   for (const audio of new Set([MofPage.audio, MofPage.effectAudio])) {

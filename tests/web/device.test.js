@@ -33,6 +33,13 @@ async function running(page, what, after) {
     .catch(async () => { throw new Error(`${what}: the device does not run again: ${JSON.stringify(await state(page))}`); });
   const now = await state(page);
   lib.check(now.sounding && now.at > after, `${what}: the music is at ${now.at} s, not on from ${after} s`);
+  // Where the music plays through a media element, it is heard from there.
+  const heard = await page.evaluate(() => {
+    const e = MofPage.audio.element;
+    return e && { at: e.currentTime, clock: MofPage.musicAt(), paused: e.paused, volume: e.volume, level: MofPage.volume.gain.value };
+  });
+  lib.check(!heard || (!heard.paused && heard.volume === heard.level && Math.abs(heard.at - heard.clock) < 1),
+    `${what}: the music's element: ${JSON.stringify(heard)}`);
 }
 
 // Nothing but the music sounds: the effects' device, where it is one of
@@ -84,6 +91,9 @@ lib.run('web_device', async () => {
     await page.waitForFunction(() => MofPage.music(5), { timeout: 20000, polling: 50 });
     const runs = await page.waitForFunction(() => MofPage.audio.state === 'running', { timeout: 10000, polling: 50 })
       .then(() => true, () => false);
+    // Only Firefox has no device here; elsewhere a device that never runs
+    // is the music lost (a piece its element could not read).
+    lib.check(runs || lib.engine === 'firefox', `the music's device does not run in ${lib.engine}: ${JSON.stringify(await state(page))}`);
     const cases = [
       ['the sound off', () => page.keyboard.press('m'), () => page.keyboard.press('m')],
       ['volume 0', () => page.evaluate(() => { const v = document.getElementById('volume'); v.value = '0'; v.dispatchEvent(new Event('input')); }),
@@ -106,7 +116,8 @@ lib.run('web_device', async () => {
     await page.keyboard.press('ArrowRight');
     await lib.waitForTrace(page, 2);
     await lib.noErrors(page);
-    console.log(runs ? 'web_device: the effects\' device runs for an effect alone; both suspended with the sound off, at volume 0 and hidden, the music on its clock; running again after each; the piece started again after its end'
+    const music = await page.evaluate(() => (MofPage.audio.element ? 'the music\'s element' : 'the music\'s device'));
+    console.log(runs ? `web_device: the effects' device runs for an effect alone; it and ${music} suspended with the sound off, at volume 0 and hidden, the music on its clock; running again after each; the piece started again after its end`
       : `web_device: the device does not run in ${lib.engine} here; the game goes on`);
   });
 });
