@@ -68,6 +68,7 @@ async function pieceEnds(page) {
   await page.evaluate(() => {
     window.musicAsked = [];
     const music = MofPage.music;
+    window.musicPlain = music;
     MofPage.music = (what) => {
       const result = music.call(MofPage, what);
       window.musicAsked.push(`${what}:${result}`);
@@ -79,6 +80,7 @@ async function pieceEnds(page) {
   });
   await page.waitForFunction(() => window.musicAsked.join().includes('5:false,4:true,1:true'), { timeout: 15000, polling: 50 })
     .catch(async () => { throw new Error(`the game does not start the piece again: ${await page.evaluate(() => window.musicAsked.join())}`); });
+  await page.evaluate(() => { MofPage.music = window.musicPlain; });
   await running(page, 'the piece again', 0);
   const again = await state(page);
   lib.check(again.at < 5, `the piece again from ${again.at} s, not from its beginning`);
